@@ -1,0 +1,31 @@
+// Draws the tank and shot sprites and writes them as BMP files into the given folder:
+// gt1 (barrel up), gt2 (right), gt3 (down), gt4 (left) and gbull (the shot).
+
+#include "bmp_file.h"
+#include "shot_picture.h"
+#include "tank_picture.h"
+#include "turns.h"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: generate_pictures <output-dir>\n";
+        return 2;
+    }
+    try {
+        const std::filesystem::path folder = argv[1];
+        const Image tank = drawTank();
+        writeBmp(tank, folder / "gt1.bmp");
+        writeBmp(turnClockwise(tank), folder / "gt2.bmp");
+        writeBmp(turnHalf(tank), folder / "gt3.bmp");
+        writeBmp(turnCounterClockwise(tank), folder / "gt4.bmp");
+        writeBmp(drawShot(), folder / "gbull.bmp");
+    } catch (const std::exception& error) {
+        std::cerr << "generate_pictures: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "image.h"
+
+// Quarter and half turns of a square picture, pixel for pixel.
+Image turnClockwise(const Image& picture);
+Image turnHalf(const Image& picture);
+Image turnCounterClockwise(const Image& picture);

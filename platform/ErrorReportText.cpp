@@ -1,0 +1,19 @@
+#include "ErrorReportText.h"
+
+#include <cctype>
+
+std::string TitleFromExeName(std::string_view exePath) {
+    if (const std::size_t slash = exePath.find_last_of('/'); slash != std::string_view::npos)
+        exePath.remove_prefix(slash + 1);
+    std::string title(exePath.substr(0, exePath.find('.')));
+    for (std::size_t i = 1; i < title.size(); ++i)
+        title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+    return title;
+}
+
+std::string WithFullStop(std::string_view text) {
+    std::string report(text);
+    if (!report.empty() && static_cast<unsigned char>(report.back()) > '.')
+        report += '.';
+    return report;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "TWindowSystem.h"
+
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+// A window system without a screen, on a manual clock, for tests and benchmarks. Nothing happens
+// until the clock is moved on: ticks fall due as a real loop would deliver them, one waiting tick
+// per timer at the most, and error boxes are recorded and closed at once.
+class THeadlessWindowSystem final : public TWindowSystem {
+public:
+    struct TErrorBox {
+        std::string Caption;
+        std::string Text;
+    };
+
+    std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override;
+    void StopTimer(TTimerId timer) override;
+    void Invalidate(const TForm& form, const TRect& area) override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    // Records the form as shown; there is no loop to run, the test drives the events.
+    void Run(TForm& mainForm) override { m_shownForm = &mainForm; }
+    void Quit() override { m_quitRequested = true; }
+
+    // Moves the clock on while the loop is busy: a timer that falls due, however often, gets one
+    // tick waiting.
+    void Advance(std::uint64_t milliseconds);
+    // Delivers the waiting ticks in the order they fell due; returns how many ran.
+    int DeliverTicks();
+    // Moves the clock on a millisecond at a time, delivering every tick as it falls due.
+    void Elapse(std::uint64_t milliseconds);
+    std::uint64_t Now() const { return m_now; }
+
+    // From now on, a start that would make more than limit timers run at once fails.
+    void SetTimerLimit(std::size_t limit) { m_timerLimit = limit; }
+    std::size_t RunningTimers() const { return m_timers.size(); }
+
+    const std::vector<TRect>& Invalidated() const { return m_invalidated; }
+    void ClearInvalidated() { m_invalidated.clear(); }
+    const std::vector<TErrorBox>& Errors() const { return m_errors; }
+    TForm* ShownForm() const { return m_shownForm; }
+    bool QuitRequested() const { return m_quitRequested; }
+
+private:
+    struct TTimerEntry {
+        Cardinal Interval{0};
+        std::uint64_t NextDue{0};
+        bool Waiting{false};
+        std::uint64_t WaitingSince{0};
+        std::function<void()> Tick;
+    };
+
+    std::map<TTimerId, TTimerEntry> m_timers;
+    TTimerId m_nextTimerId{1};
+    std::size_t m_timerLimit{std::numeric_limits<std::size_t>::max()};
+    std::uint64_t m_now{0};
+    std::vector<TRect> m_invalidated;
+    std::vector<TErrorBox> m_errors;
+    TForm* m_shownForm{nullptr};
+    bool m_quitRequested{false};
+};

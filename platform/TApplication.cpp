@@ -1,0 +1,27 @@
+#include "TApplication.h"
+
+#include "ErrorReportText.h"
+
+TApplication::TApplication(TWindowSystem& windowSystem, std::string_view exePath)
+    : TComponent(nullptr), m_windowSystem(windowSystem), m_title(TitleFromExeName(exePath)) {
+    SetApplication(this);
+}
+
+// The forms go while the application, and so the window system, is still whole: their timers
+// stop on the way out.
+TApplication::~TApplication() {
+    DestroyComponents();
+}
+
+void TApplication::Run() {
+    if (m_mainForm)
+        m_windowSystem.Run(*m_mainForm);
+}
+
+void TApplication::Terminate() {
+    m_windowSystem.Quit();
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    m_windowSystem.ShowError(m_title, WithFullStop(error.what()));
+}

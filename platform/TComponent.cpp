@@ -1,0 +1,20 @@
+#include "TComponent.h"
+
+TComponent::TComponent(TComponent* owner)
+    : m_owner(owner), m_application(owner ? owner->m_application : nullptr) {}
+
+TComponent::~TComponent() {
+    DestroyComponents();
+}
+
+void TComponent::DestroyComponents() {
+    while (!m_components.empty()) {
+        // Moved out first, so that the freed component never sees itself in the list.
+        std::unique_ptr<TComponent> newest = std::move(m_components.back());
+        m_components.pop_back();
+    }
+}
+
+bool TComponent::SetDesignProperty(const TDesignProperty&, TDesignReader&) {
+    return false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "TObject.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TApplication;
+class TDesignReader;
+struct TDesignProperty;
+
+// A component has a name and an owner. The owner frees what it owns when it is freed itself,
+// in the reverse order of creation.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+
+    std::string_view ClassName() const override { return "TComponent"; }
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+    TComponent* Owner() const { return m_owner; }
+
+    // The application at the root of the ownership chain, or null for a component that no
+    // application owns (tests build such components on their own).
+    TApplication* Application() const { return m_application; }
+
+    // Creates a component of class T owned by this one.
+    template <class T, class... Args> T& Create(Args&&... args) {
+        auto component = std::make_unique<T>(this, std::forward<Args>(args)...);
+        T& created = *component;
+        m_components.push_back(std::move(component));
+        return created;
+    }
+
+    // Assigns one property from design data; returns false when the class has no such property.
+    virtual bool SetDesignProperty(const TDesignProperty& property, TDesignReader& reader);
+
+protected:
+    // For an application, which is the root of its own chain.
+    void SetApplication(TApplication* application) { m_application = application; }
+    // Frees the owned components now, newest first, while the owner is still whole.
+    void DestroyComponents();
+
+private:
+    TComponent* m_owner{nullptr};
+    TApplication* m_application{nullptr};
+    std::string m_name;
+    std::vector<std::unique_ptr<TComponent>> m_components;
+};

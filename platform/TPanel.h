@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TColor.h"
+#include "TWinControl.h"
+
+// A panel: a face in the button colour with a raised bevel one pixel wide inside its rectangle,
+// highlighted along the top and left edges and shadowed along the right and bottom ones. It
+// never takes the keyboard focus.
+class TPanel : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+
+    std::string_view ClassName() const override { return "TPanel"; }
+
+    void Paint(TCanvas& canvas, std::int64_t originLeft, std::int64_t originTop,
+               const TRect& clip) const override;
+};

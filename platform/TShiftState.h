@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+// The modifier keys and mouse buttons held during a key event.
+enum class TShiftKey : std::uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle };
+
+class TShiftState {
+public:
+    constexpr TShiftState() = default;
+    constexpr TShiftState(std::initializer_list<TShiftKey> keys) {
+        for (TShiftKey key : keys)
+            m_bits |= Bit(key);
+    }
+
+    constexpr bool Contains(TShiftKey key) const { return (m_bits & Bit(key)) != 0; }
+    constexpr bool Empty() const { return m_bits == 0; }
+    friend constexpr bool operator==(TShiftState, TShiftState) = default;
+
+private:
+    static constexpr std::uint8_t Bit(TShiftKey key) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(key));
+    }
+
+    std::uint8_t m_bits{0};
+};

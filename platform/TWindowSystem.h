@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TRect.h"
+#include "Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class TForm;
+
+using TTimerId = std::uint64_t;
+
+// Everything the layer needs of a window system, and all it may ask of one. The program's
+// shell implements it on a real toolkit; tests implement it on a manual clock.
+class TWindowSystem {
+public:
+    virtual ~TWindowSystem() = default;
+
+    // Starts a timer that calls tick every interval milliseconds, on the UI thread and only
+    // between other events. A tick that falls due while the previous one still waits is merged
+    // into it. Returns nothing when no timer can be had.
+    virtual std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) = 0;
+    virtual void StopTimer(TTimerId timer) = 0;
+
+    // Marks an area of the form's client area (unscrolled) for repainting once the current
+    // event has been handled.
+    virtual void Invalidate(const TForm& form, const TRect& area) = 0;
+
+    // Shows a modal error box with one OK button.
+    virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+
+    // Shows the main form's window and runs the message loop until that window closes.
+    virtual void Run(TForm& mainForm) = 0;
+    // Ends the message loop.
+    virtual void Quit() = 0;
+};
