@@ -1,0 +1,18 @@
+#pragma once
+
+#include "TShiftState.h"
+#include "Types.h"
+
+#include <QKeyEvent>
+#include <optional>
+
+// The Windows virtual-key code of a Qt key, with the keypad flag taken into account; nothing for a
+// key that has no such code.
+std::optional<Word> VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
+
+// The modifier keys held, as the layer's shift state (Shift, Alt, Ctrl).
+TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers);
+
+// For a real event: on Windows builds the event's native virtual key, elsewhere
+// VirtualKeyFromQt(key(), modifiers()).
+std::optional<Word> VirtualKeyOf(const QKeyEvent& event);

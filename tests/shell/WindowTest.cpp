@@ -1,0 +1,185 @@
+#include "ShownToy.h"
+#include "VirtualKeys.h"
+
+#include <QScrollBar>
+#include <limits>
+
+namespace {
+
+class Window : public testing::Test, protected TShownToy {};
+
+TEST_F(Window, StartShowsThePanelWithItsBevelAndTheTankFacingUp) {
+    EXPECT_EQ(window->windowTitle(), "Form1");
+    const QImage shot = Grab();
+    EXPECT_EQ(PictureMismatches(shot, Picture("gt1.bmp"), OnPanel(104, 48)), 0);
+
+    const struct {
+        QPoint at;
+        QRgb colour;
+        const char* what;
+    } pixels[] = {
+        {{10, 10}, Face(), "window background"},
+        {{600, 400}, Face(), "window background right of and below the panel"},
+        {OnPanel(0, 0), Highlight(), "bevel, top-left corner"},
+        {OnPanel(260, 0), Highlight(), "bevel, top edge"},
+        {OnPanel(0, 180), Highlight(), "bevel, left edge"},
+        {OnPanel(520, 180), Shadow(), "bevel, right edge"},
+        {OnPanel(260, 360), Shadow(), "bevel, bottom edge"},
+        {OnPanel(520, 0), Shadow(), "bevel, top-right corner"},
+        {OnPanel(0, 360), Shadow(), "bevel, bottom-left corner"},
+        {OnPanel(1, 1), Face(), "panel face inside the bevel"},
+        {OnPanel(148, 60), Face(), "where gt2 stands, hidden"},
+        {OnPanel(212, 60), Face(), "where gt4 stands, hidden"},
+        {OnPanel(164, 132), Face(), "where the shot stands, hidden"},
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(shot.pixel(p.at), p.colour) << p.what;
+}
+
+TEST_F(Window, ATurnShowsThePictureTrailingOneStep) {
+    QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(PictureMismatches(Grab(), Picture("gt2.bmp"), OnPanel(104, 48)), 0);
+    QTest::keyClick(window, Qt::Key_A);
+    const QImage shot = Grab();
+    EXPECT_EQ(PictureMismatches(shot, Picture("gt2.bmp"), OnPanel(108, 48)), 0);
+    EXPECT_EQ(shot.pixel(OnPanel(105, 60)), Face()); // the column the picture left
+}
+
+TEST_F(Window, TheShotFliesAcrossThePanelAndIsDrawnWhereItIs) {
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(WaitFor([&] { return form->gbull->Visible() && form->gbull->Top() < 0; }));
+    // Read and drawn with no event between, so both see the same state.
+    form->Tbgt1->SetEnabled(false);
+    form->gbull->SetTop(200);
+    const QImage shot = Grab();
+    EXPECT_EQ(PictureMismatches(shot, Picture("gbull.bmp"), OnPanel(116, 200)), 0);
+}
+
+TEST_F(Window, TheShotCoversTheTank) {
+    form->gbull->SetLeft(116); // where a shot fired up starts
+    form->gbull->SetTop(48);
+    form->gbull->SetVisible(true);
+    EXPECT_EQ(PictureMismatches(Grab(), Picture("gbull.bmp"), OnPanel(116, 48)), 0);
+}
+
+TEST_F(Window, PicturesAreClippedToThePanel) {
+    const QImage ball = Picture("gbull.bmp");
+    const struct {
+        int left, top;
+        QRect inside;   // the part of the 9 x 9 ball that stays on the panel
+        QPoint outside; // a pixel of the ball past the edge, in the ball's own coordinates
+    } cases[] = {
+        {-4, 100, {4, 0, 5, 9}, {2, 4}},
+        {516, 100, {0, 0, 5, 9}, {6, 4}},
+        {100, -4, {0, 4, 9, 5}, {4, 2}},
+        {100, 356, {0, 0, 9, 5}, {4, 6}},
+    };
+    form->gbull->SetVisible(true);
+    for (const auto& c : cases) {
+        form->gbull->SetLeft(c.left);
+        form->gbull->SetTop(c.top);
+        const QImage shot = Grab();
+        const QPoint corner = OnPanel(c.left, c.top);
+        EXPECT_EQ(PictureMismatches(shot, ball.copy(c.inside), corner + c.inside.topLeft()), 0)
+            << c.left << "," << c.top;
+        EXPECT_EQ(shot.pixel(corner + c.outside), Face()) << c.left << "," << c.top;
+    }
+}
+
+TEST_F(Window, PicturesAtThe32BitLimitsAreNotDrawnAnywhere) {
+    constexpr Integer max = std::numeric_limits<Integer>::max();
+    constexpr Integer min = std::numeric_limits<Integer>::min();
+    const QImage before = [&] {
+        form->gt1->SetVisible(false);
+        return Grab();
+    }();
+    for (TImage* picture : {form->gt1, form->gbull})
+        picture->SetVisible(true);
+    for (const auto& [left, top] :
+         {std::pair{max, max}, {min, min}, {max - 3, 10}, {10, min + 2}, {min, max}}) {
+        for (TImage* picture : {form->gt1, form->gbull}) {
+            picture->SetLeft(left);
+            picture->SetTop(top);
+        }
+        EXPECT_EQ(Grab(), before) << left << "," << top;
+    }
+}
+
+TEST_F(Window, ScrollBarsShowOnlyWhileTheClientAreaIsSmallerThanThePanelReaches) {
+    const struct {
+        int width, height;
+        bool horizontal, vertical;
+    } cases[] = {
+        {569, 385, false, false}, {568, 500, true, false},  {700, 384, false, true},
+        {400, 300, true, true},   {900, 700, false, false},
+    };
+    for (const auto& c : cases) {
+        window->resize(c.width, c.height);
+        WaitFor([&] {
+            return window->horizontalScrollBar()->isVisible() == c.horizontal &&
+                   window->verticalScrollBar()->isVisible() == c.vertical;
+        });
+        EXPECT_EQ(window->horizontalScrollBar()->isVisible(), c.horizontal)
+            << c.width << " x " << c.height;
+        EXPECT_EQ(window->verticalScrollBar()->isVisible(), c.vertical)
+            << c.width << " x " << c.height;
+    }
+}
+
+TEST_F(Window, ScrollingShiftsThePanelAndTheKeyboardNeverScrolls) {
+    window->resize(400, 300);
+    ASSERT_TRUE(WaitFor([&] { return window->verticalScrollBar()->isVisible(); }));
+    QScrollBar& bar = *window->horizontalScrollBar();
+    EXPECT_EQ(bar.singleStep(), 8);
+    EXPECT_EQ(bar.pageStep(), window->viewport()->width());
+    EXPECT_FALSE(bar.hasTracking());
+
+    for (Qt::Key key :
+         {Qt::Key_Right, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Tab, Qt::Key_Space})
+        QTest::keyClick(window, key);
+    EXPECT_EQ(window->ScrollOffset(), QPoint(0, 0));
+    EXPECT_EQ(form->gt1->Left(), 108); // the keys went to the tank instead
+
+    QScrollBar& vertical = *window->verticalScrollBar();
+    bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    vertical.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int down = std::min(vertical.pageStep(), vertical.maximum());
+    EXPECT_EQ(window->ScrollOffset(), QPoint(8, down));
+    EXPECT_EQ(vertical.maximum(), 385 - window->viewport()->height());
+    const QImage shot = Grab();
+    const int row = 24 + 200 - down; // a row of the panel's left edge
+    EXPECT_EQ(shot.pixel(40, row), Highlight());
+    EXPECT_EQ(shot.pixel(39, row), Face());
+}
+
+TEST_F(Window, DrivingPastTheEdgeNeverChangesTheScrollRange) {
+    for (int step = 0; step < 200; ++step)
+        QTest::keyClick(window, Qt::Key_Right);
+    EXPECT_EQ(form->gt1->Left(), 904);
+    EXPECT_FALSE(window->horizontalScrollBar()->isVisible());
+    window->resize(400, 300);
+    ASSERT_TRUE(WaitFor([&] { return window->horizontalScrollBar()->isVisible(); }));
+    EXPECT_EQ(window->horizontalScrollBar()->maximum(), 569 - window->viewport()->width());
+}
+
+TEST_F(Window, OnlyThePlacesMarkedForRedrawingAreRepainted) {
+    struct TPaintSpy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } spy;
+    QApplication::processEvents();
+    window->viewport()->installEventFilter(&spy);
+    QTest::keyClick(window, Qt::Key_Up);
+    ASSERT_TRUE(WaitFor([&] { return !spy.painted.isEmpty(); }));
+    QApplication::processEvents();
+    // The tank moved from (104, 48) to (104, 44): only its old and new places are repainted.
+    const QRegion expected = QRegion(QRect(OnPanel(104, 44), QSize(25, 29)));
+    EXPECT_EQ(spy.painted, expected);
+    window->viewport()->removeEventFilter(&spy);
+}
+
+} // namespace
