@@ -9,6 +9,14 @@
 
 namespace {
 
+// Built by appending: GCC 12 warns falsely on prepending to a temporary string.
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text);
+    quoted += '\'';
+    return quoted;
+}
+
 class TParser {
 public:
     TParser(std::string_view sourceName, std::string_view text)
@@ -107,7 +115,7 @@ private:
     std::string_view Name(std::string_view text, std::string_view what) const {
         text = Trim(text);
         if (!IsName(text))
-            Fail("'" + std::string(text) + "' is not a valid " + std::string(what));
+            Fail(Quoted(text) + " is not a valid " + std::string(what));
         return text;
     }
 
@@ -143,14 +151,12 @@ private:
             const auto [end, error] =
                 std::from_chars(text.data(), text.data() + text.size(), number);
             if (error != std::errc{} || end != text.data() + text.size())
-                Fail("'" + std::string(text) + "' is not a valid integer");
+                Fail(Quoted(text) + " is not a valid integer");
             return number;
         }
         if (IsName(text))
             return TDesignName{std::string(text)};
-        Fail("'" + std::string(text) +
-             "' is not a value: use a number, true, false, a \"string\" "
-             "or a name");
+        Fail(Quoted(text) + " is not a value: use a number, true, false, a \"string\" or a name");
     }
 
     std::string ParseString(std::string_view text) const {

@@ -39,7 +39,8 @@ void THeadlessWindowSystem::Advance(std::uint64_t milliseconds) {
 }
 
 int THeadlessWindowSystem::DeliverTicks() {
-    std::vector<std::pair<std::uint64_t, TTimerId>> waiting;
+    std::vector<std::pair<std::uint64_t, TTimerId>>& waiting = m_waiting;
+    waiting.clear();
     for (const auto& [id, timer] : m_timers)
         if (timer.Waiting)
             waiting.emplace_back(timer.WaitingSince, id);

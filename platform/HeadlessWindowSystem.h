@@ -55,6 +55,8 @@ private:
     };
 
     std::map<TTimerId, TTimerEntry> m_timers;
+    // Kept between deliveries, so that a tick costs no allocation.
+    std::vector<std::pair<std::uint64_t, TTimerId>> m_waiting;
     TTimerId m_nextTimerId{1};
     std::size_t m_timerLimit{std::numeric_limits<std::size_t>::max()};
     std::uint64_t m_now{0};

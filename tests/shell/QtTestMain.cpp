@@ -1,5 +1,5 @@
 // Runs the window tests on Qt's offscreen platform, so they need no display; listing the tests
-// needs none either.
+// needs none either. A binary built with TANKTOY_TEST_SCALE_FACTOR runs on scaled screens.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,9 @@ int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TANKTOY_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", TANKTOY_TEST_SCALE_FACTOR);
+#endif
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
     return RUN_ALL_TESTS();
