@@ -46,13 +46,15 @@ TEST_F(Window, ATurnShowsThePictureTrailingOneStep) {
 }
 
 TEST_F(Window, TheShotFliesAcrossThePanelAndIsDrawnWhereItIs) {
-    QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(WaitFor([&] { return form->gbull->Visible() && form->gbull->Top() < 0; }));
-    // Read and drawn with no event between, so both see the same state.
-    form->Tbgt1->SetEnabled(false);
-    form->gbull->SetTop(200);
+    QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Space); // fired down from (104, 52): starts at (116, 77)
+    ASSERT_TRUE(WaitFor([&] { return form->gbull->Top() >= 77 + 3 * 6; }));
+    // Nothing runs between reading the place and drawing, so both see the same state.
+    const QPoint place = OnPanel(form->gbull->Left(), form->gbull->Top());
     const QImage shot = Grab();
-    EXPECT_EQ(PictureMismatches(shot, Picture("gbull.bmp"), OnPanel(116, 200)), 0);
+    EXPECT_EQ(form->gbull->Left(), 116);
+    EXPECT_EQ(PictureMismatches(shot, Picture("gbull.bmp"), place), 0);
+    EXPECT_EQ(shot.pixel(OnPanel(120, 81)), Face()); // the start, left behind
 }
 
 TEST_F(Window, TheShotCoversTheTank) {

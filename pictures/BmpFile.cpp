@@ -1,4 +1,4 @@
-#include "bmp_file.h"
+#include "BmpFile.h"
 
 #include <cstdint>
 #include <fstream>

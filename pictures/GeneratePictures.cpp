@@ -1,10 +1,10 @@
 // Draws the tank and shot sprites and writes them as BMP files into the given folder:
 // gt1 (barrel up), gt2 (right), gt3 (down), gt4 (left) and gbull (the shot).
 
-#include "bmp_file.h"
-#include "shot_picture.h"
-#include "tank_picture.h"
-#include "turns.h"
+#include "BmpFile.h"
+#include "ShotPicture.h"
+#include "TankPicture.h"
+#include "Turns.h"
 
 #include <exception>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shot_picture.h"
+#include "ShotPicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tank_picture.h"
+#include "TankPicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image.h"
+#include "Image.h"
 
 // Quarter and half turns of a square picture, pixel for pixel.
 Image turnClockwise(const Image& picture);

@@ -1,4 +1,4 @@
-#include "picture_files.h"
+#include "PictureFiles.h"
 
 #include <QPoint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "turns.h"
+#include "Turns.h"
 
 Image turnClockwise(const Image& picture) {
     const int last = picture.width() - 1;
