@@ -20,19 +20,24 @@ void TForm::Build() {
                                   text->Bytes.size());
     TDesignReader(*this, m_design.SourceName, m_design.Files)
         .Read(ParseDesign(m_design.SourceName, source));
-    if (m_onCreate)
-        m_onCreate(this);
+    HandleEvent([&] {
+        if (m_onCreate)
+            m_onCreate(this);
+    });
 }
 
 void TForm::DispatchKeyDown(Word key, TShiftState shift) {
-    auto handle = [&] {
+    HandleEvent([&] {
         if (m_onKeyDown)
             m_onKeyDown(this, key, shift);
-    };
+    });
+}
+
+template <class Handler> void TForm::HandleEvent(Handler handler) {
     if (Application())
-        Application()->Dispatch(handle);
+        Application()->Dispatch(handler);
     else
-        handle();
+        handler();
 }
 
 void TForm::PaintClient(TCanvas& canvas, const TRect& area) const {

@@ -38,7 +38,8 @@ public:
     void SetOnKeyDown(TKeyEvent onKeyDown) { m_onKeyDown = std::move(onKeyDown); }
 
     // Builds the components from the design data and, as the last step, fires OnCreate.
-    // Throws EDesignError when the design cannot be built.
+    // Throws EDesignError when the design cannot be built; an error that OnCreate raises is
+    // reported like that of any other handler.
     void Build();
 
     // Called by the window system for every key-down event of the window. An error raised by
@@ -77,6 +78,9 @@ protected:
 
 private:
     friend class TDesignReader;
+    // Runs an event handler; with an application, an error it raises is reported there.
+    template <class Handler> void HandleEvent(Handler handler);
+
     using TFieldBinding = std::function<bool(TComponent&)>;
     using THandler = std::variant<TNotifyEvent, TKeyEvent>;
 

@@ -11,10 +11,11 @@ public:
     constexpr TShiftState() = default;
     constexpr TShiftState(std::initializer_list<TShiftKey> keys) {
         for (TShiftKey key : keys)
-            m_bits |= Bit(key);
+            Include(key);
     }
 
     constexpr bool Contains(TShiftKey key) const { return (m_bits & Bit(key)) != 0; }
+    constexpr void Include(TShiftKey key) { m_bits |= Bit(key); }
     constexpr bool Empty() const { return m_bits == 0; }
     friend constexpr bool operator==(TShiftState, TShiftState) = default;
 

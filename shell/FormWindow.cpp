@@ -46,7 +46,8 @@ void TFormWindow::InvalidateArea(const TRect& area) {
 bool TFormWindow::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
-        // Handled here, before QWidget would take Tab for moving the focus.
+        // Handled here, before QWidget would take Tab for moving the focus and the scroll area
+        // would scroll on arrow keys and Page Up and Down.
         KeyDown(static_cast<QKeyEvent&>(*event));
         return true;
     case QEvent::Move:
@@ -74,10 +75,6 @@ bool TFormWindow::viewportEvent(QEvent* event) {
     case QEvent::Resize:
         UpdateScrollBars();
         break;
-    case QEvent::KeyPress:
-        // A scroll area scrolls on arrow keys and Page Up and Down; this one never does.
-        KeyDown(static_cast<QKeyEvent&>(*event));
-        return true;
     default:
         break;
     }

@@ -154,16 +154,14 @@ std::optional<Word> VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
 }
 
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers) {
-    using enum TShiftKey;
-    // TShiftState is built from a list only, so pick the one of the eight combinations held.
-    static constexpr TShiftState kStates[] = {
-        {},       {ssShift},         {ssAlt},         {ssShift, ssAlt},
-        {ssCtrl}, {ssShift, ssCtrl}, {ssAlt, ssCtrl}, {ssShift, ssAlt, ssCtrl},
-    };
-    const unsigned index = (modifiers.testFlag(Qt::ShiftModifier) ? 1u : 0u) |
-                           (modifiers.testFlag(Qt::AltModifier) ? 2u : 0u) |
-                           (modifiers.testFlag(Qt::ControlModifier) ? 4u : 0u);
-    return kStates[index];
+    TShiftState shift;
+    if (modifiers.testFlag(Qt::ShiftModifier))
+        shift.Include(TShiftKey::ssShift);
+    if (modifiers.testFlag(Qt::AltModifier))
+        shift.Include(TShiftKey::ssAlt);
+    if (modifiers.testFlag(Qt::ControlModifier))
+        shift.Include(TShiftKey::ssCtrl);
+    return shift;
 }
 
 std::optional<Word> VirtualKeyOf(const QKeyEvent& event) {
