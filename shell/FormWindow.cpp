@@ -52,7 +52,6 @@ bool TFormWindow::event(QEvent* event) {
         return true;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::Show:
     case QEvent::WindowActivate:
         FitOuterSizeToFrame();
         break;
@@ -68,16 +67,12 @@ void TFormWindow::KeyDown(const QKeyEvent& event) {
 }
 
 bool TFormWindow::viewportEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::Paint:
+    if (event->type() == QEvent::Paint) {
         Paint(static_cast<QPaintEvent*>(event)->rect());
         return true;
-    case QEvent::Resize:
-        UpdateScrollBars();
-        break;
-    default:
-        break;
     }
+    if (event->type() == QEvent::Resize)
+        UpdateScrollBars();
     return QAbstractScrollArea::viewportEvent(event);
 }
 
