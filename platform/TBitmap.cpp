@@ -41,6 +41,6 @@ TBitmap TBitmap::FromBmpFile(std::span<const std::uint8_t> bytes) {
     TBitmap bitmap;
     bitmap.m_width = width;
     bitmap.m_height = std::abs(height);
-    bitmap.m_file.assign(bytes.begin(), bytes.end());
+    bitmap.m_file = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
     return bitmap;
 }

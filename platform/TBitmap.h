@@ -3,12 +3,14 @@
 #include "Types.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 // A picture held as a complete 24-bit uncompressed BMP file. The layer checks the format and
-// reads the size; the window system decodes the pixels when it draws.
+// reads the size; the window system decodes the pixels when it draws. Copies share the file,
+// which never changes, so a window system may keep a decoded copy for as long as it holds it.
 class TBitmap {
 public:
     TBitmap() = default;
@@ -17,11 +19,12 @@ public:
 
     Integer Width() const { return m_width; }
     Integer Height() const { return m_height; }
-    bool Empty() const { return m_file.empty(); }
-    const std::vector<std::uint8_t>& BmpFile() const { return m_file; }
+    bool Empty() const { return !m_file; }
+    // Null for an empty picture.
+    const std::shared_ptr<const std::vector<std::uint8_t>>& BmpFile() const { return m_file; }
 
 private:
     Integer m_width{0};
     Integer m_height{0};
-    std::vector<std::uint8_t> m_file;
+    std::shared_ptr<const std::vector<std::uint8_t>> m_file;
 };

@@ -14,15 +14,14 @@ QRect ToQRect(const TRect& area) {
 } // namespace
 
 const QImage& TPictureCache::Image(const TBitmap& picture) {
-    const std::uint8_t* key = picture.BmpFile().data();
-    auto found = m_images.find(key);
+    const auto& file = picture.BmpFile();
+    auto found = m_images.find(file.get());
     if (found == m_images.end()) {
-        const auto& file = picture.BmpFile();
-        QImage image = QImage::fromData(file.data(), static_cast<int>(file.size()), "BMP")
+        QImage image = QImage::fromData(file->data(), static_cast<int>(file->size()), "BMP")
                            .convertToFormat(QImage::Format_RGB32);
-        found = m_images.emplace(key, std::move(image)).first;
+        found = m_images.emplace(file.get(), TDecoded{file, std::move(image)}).first;
     }
-    return found->second;
+    return found->second.Image;
 }
 
 TQtCanvas::TQtCanvas(QPainter& painter, const QPalette& palette, TPictureCache& pictures)

@@ -6,15 +6,22 @@
 #include <QPainter>
 #include <QPalette>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
+#include <vector>
 
-// Decodes the layer's pictures once and keeps them for drawing.
+// Decodes the layer's pictures once and keeps them for drawing. Each entry holds on to the file
+// it was decoded from, so no other picture can come to stand at the same address.
 class TPictureCache {
 public:
     const QImage& Image(const TBitmap& picture);
 
 private:
-    std::unordered_map<const std::uint8_t*, QImage> m_images;
+    struct TDecoded {
+        std::shared_ptr<const std::vector<std::uint8_t>> File;
+        QImage Image;
+    };
+    std::unordered_map<const std::vector<std::uint8_t>*, TDecoded> m_images;
 };
 
 // The layer's canvas on a QPainter. The desktop's palette gives the button colours.
