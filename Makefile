@@ -5,7 +5,7 @@ BENCHDIR   ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 
-.PHONY: setup build run test test-fast test-sanitize bench pictures format clean
+.PHONY: setup build run test test-fast test-sanitize bench pictures screenshot format clean
 
 setup:
 	@scripts/setup
@@ -36,6 +36,11 @@ bench: setup
 # Redraws the five sprite pictures from their generator into pictures/.
 pictures: build
 	cmake --build $(BUILD) --target pictures
+
+# Retakes the README's screenshot: an end-to-end test leaves it in the build.
+screenshot: build
+	ctest --test-dir $(BUILD) --output-on-failure -R 'ShotFlight.*RightAlongTheTanksRow'
+	cp $(BUILD)/tests/e2e/screenshot.png docs/screenshot.png
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

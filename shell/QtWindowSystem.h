@@ -9,7 +9,7 @@
 
 // The layer's window system on Qt Widgets: Qt timers, the form's window, Qt's message box and
 // its event loop.
-class TQtWindowSystem final : public TWindowSystem {
+class TQtWindowSystem : public TWindowSystem {
 public:
     TQtWindowSystem() = default;
     ~TQtWindowSystem() override;

@@ -1,0 +1,24 @@
+#include "DesktopTest.h"
+
+#include <csignal>
+
+TDesktop::TDesktop() : m_server(m_scratch.Path()) {
+    m_display.emplace(m_server.Name());
+    m_keyboard.emplace(*m_display);
+    m_windowManager.emplace(*m_display, m_server.Name(), m_scratch.Path());
+}
+
+void TDesktop::KillServer() {
+    m_keyboard.reset();
+    m_display.reset();
+    m_server.Process().Signal(SIGKILL);
+    m_server.Process().WaitForExit(kExitDeadline);
+}
+
+void TDesktopTest::StartToy(const std::filesystem::path& program,
+                            const std::vector<std::string>& arguments) {
+    m_toy.emplace(Desktop().Display(), Desktop().DisplayName(), Desktop().Scratch(), program,
+                  arguments);
+    ASSERT_TRUE(m_toy->WaitForWindow());
+    ASSERT_TRUE(m_toy->Focus());
+}

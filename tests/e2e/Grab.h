@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Display.h"
+#include "Pixels.h"
+
+#include <optional>
+
+// The pixels of a rectangle of a window as the screen shows them, straight from the X server.
+// Nothing when the window is gone or the rectangle is not wholly on it.
+std::optional<TPixels> Grab(const TDisplay& display, TWindowId window, TPoint place, TPoint size);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Pictures.h"
+#include "Pixels.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+// What a look at the toy's panel shows, judged against the committed pictures.
+
+struct TTankSighting {
+    TFacing Facing;
+    TPoint Place;
+};
+// The one tank picture on the panel, whole, and nothing else green. Nothing otherwise.
+std::optional<TTankSighting> FindTank(const TPixels& panel, const TPictures& pictures);
+testing::AssertionResult TankShown(const TPixels& panel, const TPictures& pictures, TFacing facing,
+                                   TPoint place);
+
+// The one shot on the panel, whole, and nothing else red. Nothing otherwise.
+std::optional<TPoint> FindShot(const TPixels& panel, const TPictures& pictures);
+// Such as "61 red pixel(s) in (155,60)-(163,68)".
+std::string DescribeRed(const TPixels& panel);
+
+// A raised bevel one pixel wide: the top and left edges lighter than the face, the right and
+// bottom edges darker, the line just inside them the face.
+testing::AssertionResult Bevelled(const TPixels& panel);
+// Nothing drawn on the panel: the bevel, and the face everywhere inside it.
+testing::AssertionResult Blank(const TPixels& panel);

@@ -1,0 +1,20 @@
+#include "ScratchDirectory.h"
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <stdlib.h>
+#include <string>
+
+TScratchDirectory::TScratchDirectory() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tanktoy-e2e.XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a scratch directory: " +
+                                 std::string(std::strerror(errno)));
+    m_path = pattern;
+}
+
+TScratchDirectory::~TScratchDirectory() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ChildProcess.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// An X server of our own: Xvfb with one 1280 x 1024 screen of 24-bit colour, on a display number
+// that the server picks from those free, listening on no network port.
+class TXServer {
+public:
+    // Starts the server and waits until it has taken its display; throws std::runtime_error when
+    // it does not within a generous deadline.
+    explicit TXServer(const std::filesystem::path& scratch);
+
+    // The display's name, such as ":3".
+    const std::string& Name() const { return m_name; }
+    TChildProcess& Process() { return *m_process; }
+
+private:
+    std::unique_ptr<TChildProcess> m_process;
+    std::string m_name;
+};
