@@ -4,6 +4,6 @@
 
 #include <filesystem>
 
-// Writes an uncompressed 24-bit Windows BMP: bottom-up rows, each padded to 4 bytes.
+// Writes the picture as a 24-bit uncompressed BMP file.
 // Throws std::runtime_error when the file cannot be written.
 void writeBmp(const Image& picture, const std::filesystem::path& path);

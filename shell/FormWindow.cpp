@@ -81,7 +81,7 @@ void TFormWindow::Paint(const QRect& dirty) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPoint offset = ScrollOffset();
     painter.translate(-offset);
-    TQtCanvas canvas(painter, palette(), m_pictures);
+    TQtCanvas canvas(painter, palette());
     const QRect area = dirty.translated(offset);
     m_form.PaintClient(canvas, TRect::FromBounds(area.x(), area.y(), area.width(), area.height()));
 }

@@ -1,3 +1,4 @@
+#include "LittleEndian.h"
 #include "PictureFiles.h"
 
 #include <cstdint>
@@ -13,14 +14,6 @@ struct PictureFile {
     std::size_t fileBytes;
 };
 
-std::uint32_t littleEndian(const std::vector<std::uint8_t>& bytes, std::size_t offset, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = value << 8 | bytes.at(offset + static_cast<std::size_t>(i));
-    }
-    return value;
-}
-
 class PictureFormat : public ::testing::TestWithParam<PictureFile> {};
 
 TEST_P(PictureFormat, FileHasExactSize) {
@@ -32,16 +25,16 @@ TEST_P(PictureFormat, HeadersDescribeUncompressedBottomUp24BitPixels) {
     ASSERT_GE(bytes.size(), 54u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');
-    EXPECT_EQ(littleEndian(bytes, 2, 4), bytes.size()) << "file size field";
-    EXPECT_EQ(littleEndian(bytes, 10, 4), 54u) << "pixel data offset: no palette";
-    EXPECT_EQ(littleEndian(bytes, 14, 4), 40u) << "info header size";
-    EXPECT_EQ(littleEndian(bytes, 18, 4), static_cast<std::uint32_t>(GetParam().size)) << "width";
+    EXPECT_EQ(ReadLittleEndian(bytes, 2, 4), bytes.size()) << "file size field";
+    EXPECT_EQ(ReadLittleEndian(bytes, 10, 4), 54u) << "pixel data offset: no palette";
+    EXPECT_EQ(ReadLittleEndian(bytes, 14, 4), 40u) << "info header size";
+    EXPECT_EQ(ReadLittleEndian(bytes, 18, 4), static_cast<std::uint32_t>(GetParam().size)) << "width";
     // A positive height means the rows are stored bottom-up.
-    EXPECT_EQ(littleEndian(bytes, 22, 4), static_cast<std::uint32_t>(GetParam().size)) << "height";
-    EXPECT_EQ(littleEndian(bytes, 26, 2), 1u) << "planes";
-    EXPECT_EQ(littleEndian(bytes, 28, 2), 24u) << "bits per pixel";
-    EXPECT_EQ(littleEndian(bytes, 30, 4), 0u) << "compression: BI_RGB";
-    EXPECT_EQ(littleEndian(bytes, 46, 4), 0u) << "palette colours";
+    EXPECT_EQ(ReadLittleEndian(bytes, 22, 4), static_cast<std::uint32_t>(GetParam().size)) << "height";
+    EXPECT_EQ(ReadLittleEndian(bytes, 26, 2), 1u) << "planes";
+    EXPECT_EQ(ReadLittleEndian(bytes, 28, 2), 24u) << "bits per pixel";
+    EXPECT_EQ(ReadLittleEndian(bytes, 30, 4), 0u) << "compression: BI_RGB";
+    EXPECT_EQ(ReadLittleEndian(bytes, 46, 4), 0u) << "palette colours";
 }
 
 TEST_P(PictureFormat, DecodesAsOpaquePictureOfItsSize) {
