@@ -5,13 +5,13 @@
 #include <fstream>
 #include <stdexcept>
 
-void writeBmp(const Image& picture, const std::filesystem::path& path) {
-    TPixels pixels{picture.width(), picture.height(), {}};
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const Rgb pixel = picture.at(x, y);
-            pixels.Rows.push_back(0xff000000u | std::uint32_t{pixel.red} << 16 |
-                                  std::uint32_t{pixel.green} << 8 | pixel.blue);
+void WriteBmp(const TDrawing& picture, const std::filesystem::path& path) {
+    TPixels pixels{picture.Width(), picture.Height(), {}};
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const TRgb pixel = picture.At(x, y);
+            pixels.Rows.push_back(0xff000000u | std::uint32_t{pixel.Red} << 16 |
+                                  std::uint32_t{pixel.Green} << 8 | pixel.Blue);
         }
     const std::vector<std::uint8_t> file = EncodeBmp(pixels);
     std::ofstream out(path, std::ios::binary);
