@@ -5,7 +5,7 @@ BENCHDIR   ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 
-.PHONY: setup build run test test-fast test-sanitize bench pictures screenshot format clean
+.PHONY: setup build run test test-fast test-unit test-sanitize bench pictures screenshot format clean
 
 setup:
 	@scripts/setup
@@ -17,11 +17,21 @@ build: setup
 run: build
 	$(BUILD)/tanktoy
 
-# Every test: the plain build, then the same tests built with AddressSanitizer and UBSan.
-test: test-fast test-sanitize
+# Every test: the plain build, then the same tests built with AddressSanitizer and UBSan. One
+# after the other, even under make -j, so that two builds' window tests never share the machine.
+test:
+	$(MAKE) test-fast
+	$(MAKE) test-sanitize
 
-test-fast: build
+# The plain build also builds the benchmarks, so that they cannot rot unnoticed.
+test-fast: setup
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTANKTOY_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The tests that need no window at all, in seconds.
+test-unit: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L unit
 
 test-sanitize: setup
 	cmake -S . -B $(SANITIZED) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON

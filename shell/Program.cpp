@@ -2,25 +2,14 @@
 
 #include "ErrorReportText.h"
 #include "Exceptions.h"
+#include "StartUpMessages.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-
-namespace {
-
-// Until Qt has opened the display it reports only failures; the one that matters is that there
-// is no display, which Qt would end with an abort.
-void StartUpMessages(QtMsgType type, const QMessageLogContext&, const QString&) {
-    if (type == QtFatalMsg) {
-        std::fputs("tanktoy: cannot open a display to show the window on\n", stderr);
-        std::_Exit(EXIT_FAILURE);
-    }
-}
-
-} // namespace
+#include <optional>
 
 int RunToy(int argc, char* argv[],
            const std::function<std::unique_ptr<TQtWindowSystem>()>& makeWindowSystem) {
@@ -32,9 +21,9 @@ int RunToy(int argc, char* argv[],
 
     const std::string title = TitleFromExeName(programName);
     QApplication::setApplicationName(QString::fromStdString(title));
-    const QtMessageHandler usual = qInstallMessageHandler(StartUpMessages);
+    std::optional<TStartUpMessages> startUp(std::in_place);
     QApplication qt(qtArgc, qtArgv);
-    qInstallMessageHandler(usual);
+    startUp.reset();
 
     const std::unique_ptr<TQtWindowSystem> windowSystem = makeWindowSystem();
     TApplication application(*windowSystem, programName);

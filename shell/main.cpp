@@ -1,4 +1,3 @@
-// The shipped program: the toy on the Qt window system as it is.
 #include "Program.h"
 
 int main(int argc, char* argv[]) {

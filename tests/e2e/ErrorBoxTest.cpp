@@ -20,7 +20,7 @@ protected:
     void Tap(const std::vector<TKeySym>& keys) {
         Keyboard().Tap(keys);
         for (TKeySym key : keys)
-            m_model.KeyDown(key);
+            KeyDown(m_model, key);
     }
 
     // Waits until the shot has been seen twice flying right from start, further on the second
@@ -58,12 +58,12 @@ TEST_F(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
     Tap(drive);
     ASSERT_TRUE(Toy().WaitForTank(m_model));
     Tap({XK_space});
-    ASSERT_TRUE(WaitForShotFlyingRight(m_model.ShotStart()));
+    ASSERT_TRUE(WaitForShotFlyingRight(ShotStart(m_model)));
 
     // Facing left, the next shot needs the left timer, which is refused. The shot has been put
     // at its new start, and the right timer, still running, moves it on from there.
     Tap({XK_Left, XK_space});
-    const TPoint start = m_model.ShotStart();
+    const TPoint start = ShotStart(m_model);
     ASSERT_EQ(start, (TPoint{0, 60}));
     ASSERT_TRUE(WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
         if (Box())

@@ -5,16 +5,13 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
 struct TDestroy {
     void operator()(XImage* image) const { XDestroyImage(image); }
 };
-
-std::uint8_t Channel(unsigned long pixel, unsigned long mask) {
-    return static_cast<std::uint8_t>((pixel & mask) >> std::countr_zero(mask));
-}
 
 } // namespace
 
@@ -24,23 +21,20 @@ std::optional<TPixels> Grab(const TDisplay& display, Drawable window, TPoint pla
                   static_cast<unsigned>(size.Y), AllPlanes, ZPixmap));
     if (!image)
         return std::nullopt;
-    std::vector<TRgb> pixels;
-    pixels.reserve(static_cast<std::size_t>(size.X * size.Y));
-    // Xvfb's 24-bit screen has 32-bit pixels in the machine's byte order: read them directly,
-    // which is several times faster than asking Xlib for each.
-    const bool direct =
-        image->bits_per_pixel == 32 &&
-        (image->byte_order == LSBFirst) == (std::endian::native == std::endian::little);
-    for (int y = 0; y < size.Y; ++y) {
-        const char* row = image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
-        for (int x = 0; x < size.X; ++x) {
-            std::uint32_t word = 0;
-            if (direct)
-                std::memcpy(&word, row + 4 * x, 4);
-            const unsigned long p = direct ? word : XGetPixel(image.get(), x, y);
-            pixels.push_back({Channel(p, image->red_mask), Channel(p, image->green_mask),
-                              Channel(p, image->blue_mask)});
-        }
-    }
-    return TPixels(size.X, size.Y, std::move(pixels));
+    // Xvfb's 24-bit screen holds 0xRRGGBB in 32 bits in the machine's byte order: its rows are
+    // copied as they are, which keeps a look at the panel to a few milliseconds.
+    const bool asWords =
+        image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+        image->blue_mask == 0xFF &&
+        image->byte_order == (std::endian::native == std::endian::little ? LSBFirst : MSBFirst);
+    if (!asWords)
+        throw std::runtime_error("the X server's pixels are not 32-bit 0xRRGGBB words");
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(size.X * size.Y));
+    for (int y = 0; y < size.Y; ++y)
+        std::memcpy(words.data() + static_cast<std::ptrdiff_t>(y) * size.X,
+                    image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
+                    static_cast<std::size_t>(size.X) * 4);
+    for (std::uint32_t& word : words)
+        word &= 0xFFFFFF;
+    return TPixels(size.X, size.Y, std::move(words));
 }

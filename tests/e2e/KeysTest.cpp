@@ -17,19 +17,19 @@ class Keys : public TToyTest {};
 TEST_F(Keys, ArrowKeysDriveAndTurnTheTankAndItsPictureTrailsOneStepBehind) {
     const struct {
         std::vector<TKeySym> Keys;
-        TFacing Facing;
+        TDirection Facing;
         TPoint Picture;
     } steps[] = {
         // Facing right, the picture stays where the tank stood before the last key-down.
-        {{XK_Right, XK_Right}, TFacing::Right, {108, 48}},
+        {{XK_Right, XK_Right}, TToyModel::Right, {108, 48}},
         // Facing up, the picture is the tank itself and moves at once.
-        {{XK_Up}, TFacing::Up, {112, 44}},
+        {{XK_Up}, TToyModel::Up, {112, 44}},
         // A new arrow key moves and turns the tank in one key-down.
-        {{XK_Left}, TFacing::Left, {112, 44}},
+        {{XK_Left}, TToyModel::Left, {112, 44}},
         // Any key-down brings the picture onto the tank, a key the toy does not act on too.
-        {{XK_a}, TFacing::Left, {108, 44}},
-        {{XK_Down, XK_Down}, TFacing::Down, {108, 48}},
-        {{XK_Shift_L}, TFacing::Down, {108, 52}},
+        {{XK_a}, TToyModel::Left, {108, 44}},
+        {{XK_Down, XK_Down}, TToyModel::Down, {108, 48}},
+        {{XK_Shift_L}, TToyModel::Down, {108, 52}},
     };
     for (const auto& step : steps) {
         Keyboard().Tap(step.Keys);
@@ -46,7 +46,7 @@ TEST_F(Keys, ABurstOfAThousandArrowKeysReachesTheHandlerOneByOneNoneLost) {
     while (burst.size() < 1000) {
         const TKeySym key = arrows[random() % 4];
         TToyModel next = model;
-        next.KeyDown(key);
+        KeyDown(next, key);
         const bool onPanel = next.Tank.X >= 0 && next.Tank.Y >= 0 &&
                              next.Tank.X <= kPanelSize.X - kTankSize &&
                              next.Tank.Y <= kPanelSize.Y - kTankSize;
@@ -97,12 +97,12 @@ TEST_F(Keys, AHeldArrowKeyMovesTheTankOnceForEachKeyDownTheServerRepeats) {
     const int keyDowns = watch.KeyDowns();
     TToyModel model;
     for (int i = 0; i < keyDowns; ++i)
-        model.KeyDown(XK_Right);
+        KeyDown(model, XK_Right);
     EXPECT_TRUE(Toy().WaitForTank(model)) << "after " << keyDowns << " key-downs of the held key";
     ASSERT_TRUE(Toy().Repainted());
     const auto panel = Toy().Panel();
     ASSERT_TRUE(panel);
-    EXPECT_TRUE(TankShown(*panel, Toy().Pictures(), model.Shown, model.Picture))
+    EXPECT_TRUE(TankShown(*panel, Toy().Pictures(), model.Shown, PicturePlace(model)))
         << "after the key was released";
 }
 
@@ -120,10 +120,10 @@ TEST_F(KeysWithoutCode, StillReachTheHandlerAndBringThePictureOntoTheTank) {
 
     TToyModel model;
     for (const auto& key : keys) {
-        model.KeyDown(XK_Right);
+        KeyDown(model, XK_Right);
         Keyboard().Tap({XK_Right});
         ASSERT_TRUE(Toy().WaitForTank(model));
-        model.KeyDown(key.Key);
+        KeyDown(model, key.Key);
         Keyboard().Tap({key.Key});
         EXPECT_TRUE(Toy().WaitForTank(model)) << "after the key " << key.Name;
     }

@@ -1,10 +1,9 @@
-// Started where there is no display to show its window on, the program says so in one line.
+// Started on a display that no X server holds, the program says so in one line. (With no display
+// named at all, tests/startup checks the same.)
 #include "ChildProcess.h"
 #include "ProgramEnvironment.h"
 #include "ScratchDirectory.h"
 #include "Waiting.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -20,30 +19,20 @@ std::string UnheldDisplay() {
     return ":" + std::to_string(number);
 }
 
-TEST(NoDisplay, TheProgramSaysSoInOneLineAndExitsWithStatus1) {
+TEST(NoDisplay, OneThatNoServerHoldsIsNamedInOneLineAndTheProgramExitsWithStatus1) {
     const TScratchDirectory scratch;
-    const struct {
-        const char* What;
-        std::string Display;
-    } cases[] = {{"with no display named", ""}, {"on a display no server holds", UnheldDisplay()}};
-    for (const auto& start : cases) {
-        TChildProcess toy({
-            .Arguments = {TANKTOY_PROGRAM},
-            .Environment = ProgramEnvironment(scratch.Path(), start.Display),
-            .Output = scratch.Path() / "toy.out",
-            .Errors = scratch.Path() / "toy.err",
-            .Descriptor3 = std::nullopt,
-        });
-        const auto exit = toy.WaitForExit(kExitDeadline);
-        ASSERT_TRUE(exit) << start.What << ": expected the program to end at once; "
-                          << toy.Describe();
-        EXPECT_EQ(exit->Describe(), "exit status 1") << start.What << "; " << toy.Describe();
-        const std::string errors = toy.Errors();
-        EXPECT_TRUE(std::ranges::count(errors, '\n') == 1 && errors.size() > 1 &&
-                    errors.back() == '\n')
-            << start.What << ": expected one line on stderr; saw '" << errors << "'";
-        EXPECT_EQ(toy.Output(), "") << start.What;
-    }
+    TChildProcess toy({
+        .Arguments = {TANKTOY_PROGRAM},
+        .Environment = ProgramEnvironment(scratch.Path(), UnheldDisplay()),
+        .Output = scratch.Path() / "toy.out",
+        .Errors = scratch.Path() / "toy.err",
+        .Descriptor3 = std::nullopt,
+    });
+    const auto exit = toy.WaitForExit(kExitDeadline);
+    ASSERT_TRUE(exit) << "expected the program to end at once; " << toy.Describe();
+    EXPECT_EQ(exit->Describe(), "exit status 1") << toy.Describe();
+    EXPECT_EQ(toy.Errors(), "tanktoy: cannot open a display to show the window on\n");
+    EXPECT_EQ(toy.Output(), "");
 }
 
 } // namespace

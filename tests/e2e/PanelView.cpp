@@ -1,14 +1,14 @@
 #include "PanelView.h"
 
 std::optional<TTankSighting> FindTank(const TPixels& panel, const TPictures& pictures) {
-    for (TFacing facing : {TFacing::Up, TFacing::Right, TFacing::Down, TFacing::Left})
+    for (TDirection facing : {TToyModel::Up, TToyModel::Right, TToyModel::Down, TToyModel::Left})
         if (const auto place = FindOnly(panel, pictures.Tank(facing), IsGreen))
             return TTankSighting{facing, *place};
     return std::nullopt;
 }
 
-testing::AssertionResult TankShown(const TPixels& panel, const TPictures& pictures, TFacing facing,
-                                   TPoint place) {
+testing::AssertionResult TankShown(const TPixels& panel, const TPictures& pictures,
+                                   TDirection facing, TPoint place) {
     const auto seen = FindTank(panel, pictures);
     if (seen && seen->Facing == facing && seen->Place == place)
         return testing::AssertionSuccess();

@@ -9,13 +9,13 @@
 // What a look at the toy's panel shows, judged against the committed pictures.
 
 struct TTankSighting {
-    TFacing Facing;
+    TDirection Facing;
     TPoint Place;
 };
 // The one tank picture on the panel, whole, and nothing else green. Nothing otherwise.
 std::optional<TTankSighting> FindTank(const TPixels& panel, const TPictures& pictures);
-testing::AssertionResult TankShown(const TPixels& panel, const TPictures& pictures, TFacing facing,
-                                   TPoint place);
+testing::AssertionResult TankShown(const TPixels& panel, const TPictures& pictures,
+                                   TDirection facing, TPoint place);
 
 // The one shot on the panel, whole, and nothing else red. Nothing otherwise.
 std::optional<TPoint> FindShot(const TPixels& panel, const TPictures& pictures);

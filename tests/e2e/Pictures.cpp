@@ -10,16 +10,11 @@ TPixels Load(const std::string& file) {
     const QImage image(QString::fromStdString(path));
     if (image.isNull())
         throw std::runtime_error("cannot read the picture " + path);
-    std::vector<TRgb> pixels;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            pixels.push_back({static_cast<std::uint8_t>(qRed(p)),
-                              static_cast<std::uint8_t>(qGreen(p)),
-                              static_cast<std::uint8_t>(qBlue(p))});
-        }
-    }
-    return {image.width(), image.height(), std::move(pixels)};
+    std::vector<std::uint32_t> words;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            words.push_back(image.pixel(x, y) & 0xFFFFFF);
+    return {image.width(), image.height(), std::move(words)};
 }
 
 constexpr std::array<const char*, 4> kTankFiles{"gt1.bmp", "gt2.bmp", "gt3.bmp", "gt4.bmp"};
@@ -30,7 +25,7 @@ TPictures::TPictures()
     : m_tanks{Load(kTankFiles[0]), Load(kTankFiles[1]), Load(kTankFiles[2]), Load(kTankFiles[3])},
       m_shot(Load("gbull.bmp")) {}
 
-std::string TPictures::NameOf(TFacing facing) {
+std::string TPictures::NameOf(TDirection facing) {
     constexpr std::array<const char*, 4> facings{"up", "right", "down", "left"};
     return std::string(kTankFiles[Index(facing)]) + " (facing " + facings[Index(facing)] + ")";
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ModelView.h"
 #include "Pixels.h"
-#include "ToyModel.h"
 
 #include <array>
 #include <string>
@@ -12,13 +12,14 @@ public:
     // Throws std::runtime_error when a picture cannot be read.
     TPictures();
 
-    const TPixels& Tank(TFacing facing) const { return m_tanks[Index(facing)]; }
+    const TPixels& Tank(TDirection facing) const { return m_tanks[Index(facing)]; }
     const TPixels& Shot() const { return m_shot; }
     // The file's name, such as "gt2.bmp (facing right)".
-    static std::string NameOf(TFacing facing);
+    static std::string NameOf(TDirection facing);
 
 private:
-    static std::size_t Index(TFacing facing) { return static_cast<std::size_t>(facing); }
+    // The model numbers the directions from 1, after None.
+    static std::size_t Index(TDirection facing) { return static_cast<std::size_t>(facing) - 1; }
 
     std::array<TPixels, 4> m_tanks;
     TPixels m_shot;

@@ -14,9 +14,9 @@ std::ostream& operator<<(std::ostream& out, TPoint point) {
     return out << '(' << point.X << ',' << point.Y << ')';
 }
 
-TPixels::TPixels(int width, int height, std::vector<TRgb> pixels)
-    : m_width(width), m_height(height), m_pixels(std::move(pixels)) {
-    m_pixels.resize(static_cast<std::size_t>(width * height));
+TPixels::TPixels(int width, int height, std::vector<std::uint32_t> words)
+    : m_width(width), m_height(height), m_words(std::move(words)) {
+    m_words.resize(static_cast<std::size_t>(width * height));
 }
 
 std::string TShadeSurvey::Describe(const std::string& shade) const {

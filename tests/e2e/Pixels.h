@@ -13,6 +13,15 @@ struct TRgb {
 
     bool operator==(const TRgb&) const = default;
     int Brightness() const { return Red + Green + Blue; }
+
+    // As one word, 0xRRGGBB, the way the X server's 24-bit screen holds a pixel.
+    static constexpr TRgb Of(std::uint32_t word) {
+        return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                static_cast<std::uint8_t>(word)};
+    }
+    constexpr std::uint32_t Word() const {
+        return std::uint32_t{Red} << 16 | std::uint32_t{Green} << 8 | Blue;
+    }
 };
 
 // The shades that mark the toy's pictures: green stands clearly above red and blue in the tank,
@@ -31,21 +40,23 @@ struct TPoint {
 };
 std::ostream& operator<<(std::ostream& out, TPoint point);
 
-// A rectangle of pixels, row by row from the top-left corner.
+// A rectangle of pixels, row by row from the top-left corner, each as TRgb::Word gives it.
 class TPixels {
 public:
     TPixels() = default;
-    TPixels(int width, int height, std::vector<TRgb> pixels);
+    TPixels(int width, int height, std::vector<std::uint32_t> words);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    TRgb At(int x, int y) const { return m_pixels[static_cast<std::size_t>(y * m_width + x)]; }
+    TRgb At(int x, int y) const {
+        return TRgb::Of(m_words[static_cast<std::size_t>(y * m_width + x)]);
+    }
     TRgb At(TPoint p) const { return At(p.X, p.Y); }
 
 private:
     int m_width{0};
     int m_height{0};
-    std::vector<TRgb> m_pixels;
+    std::vector<std::uint32_t> m_words;
 };
 
 // The pixels of one shade: how many there are and the corners of the box around them.

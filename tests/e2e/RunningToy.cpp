@@ -175,14 +175,14 @@ TRunningToy::WaitFor(std::chrono::milliseconds deadline,
     return ended ? result : ended;
 }
 
-testing::AssertionResult TRunningToy::WaitForTank(TFacing facing, TPoint place) {
+testing::AssertionResult TRunningToy::WaitForTank(TDirection facing, TPoint place) {
     return WaitFor(kShowDeadline, [&](const TPixels& panel) {
         return TankShown(panel, m_pictures, facing, place);
     });
 }
 
 testing::AssertionResult TRunningToy::WaitForTank(const TToyModel& model) {
-    return WaitForTank(model.Shown, model.Picture);
+    return WaitForTank(model.Shown, PicturePlace(model));
 }
 
 testing::AssertionResult TRunningToy::Repainted() {

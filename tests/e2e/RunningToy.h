@@ -2,9 +2,9 @@
 
 #include "ChildProcess.h"
 #include "Display.h"
+#include "ModelView.h"
 #include "Pictures.h"
 #include "Pixels.h"
-#include "ToyModel.h"
 #include "Waiting.h"
 
 #include <filesystem>
@@ -50,7 +50,7 @@ public:
     testing::AssertionResult
     WaitFor(std::chrono::milliseconds deadline,
             const std::function<testing::AssertionResult(const TPixels&)>& check);
-    testing::AssertionResult WaitForTank(TFacing facing, TPoint place);
+    testing::AssertionResult WaitForTank(TDirection facing, TPoint place);
     // The tank picture and its place that the model says.
     testing::AssertionResult WaitForTank(const TToyModel& model);
     // Waits until the program has handled every event sent to it so far and then painted its

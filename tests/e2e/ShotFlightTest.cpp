@@ -15,7 +15,7 @@ struct TFlight {
     const char* Name;
     // Where the tank is driven first, key by key, to give the shot room.
     std::vector<std::pair<TKeySym, int>> Drive;
-    TFacing Facing;
+    TDirection Facing;
     TPoint Start;
     bool Screenshot;
 };
@@ -23,10 +23,10 @@ struct TFlight {
 // Each flight crosses most of the panel, so that its steps can be counted over half a second
 // and more.
 const TFlight kFlights[] = {
-    {"RightAlongTheTanksRow", {{XK_Right, 2}}, TFacing::Right, {137, 60}, true},
-    {"UpFromNearTheBottom", {{XK_Down, 72}, {XK_Up, 1}}, TFacing::Up, {116, 332}, false},
-    {"DownFromTheTop", {{XK_Up, 12}, {XK_Down, 1}}, TFacing::Down, {116, 29}, false},
-    {"LeftFromTheRightEdge", {{XK_Right, 98}, {XK_Left, 1}}, TFacing::Left, {492, 60}, false},
+    {"RightAlongTheTanksRow", {{XK_Right, 2}}, TToyModel::Right, {137, 60}, true},
+    {"UpFromNearTheBottom", {{XK_Down, 72}, {XK_Up, 1}}, TToyModel::Up, {116, 332}, false},
+    {"DownFromTheTop", {{XK_Up, 12}, {XK_Down, 1}}, TToyModel::Down, {116, 29}, false},
+    {"LeftFromTheRightEdge", {{XK_Right, 98}, {XK_Left, 1}}, TToyModel::Left, {492, 60}, false},
 };
 
 void PrintTo(const TFlight& flight, std::ostream* out) {
@@ -44,11 +44,11 @@ struct TSighting {
 
 // The number of steps after which the shot, flying from start, stands wholly on the panel for
 // the last time, and the first after which it is wholly off it.
-std::pair<int, int> EdgeSteps(TFacing facing, TPoint start, int size) {
-    const int room = facing == TFacing::Right  ? kPanelSize.X - size - start.X
-                     : facing == TFacing::Down ? kPanelSize.Y - size - start.Y
-                     : facing == TFacing::Left ? start.X
-                                               : start.Y;
+std::pair<int, int> EdgeSteps(TDirection facing, TPoint start, int size) {
+    const int room = facing == TToyModel::Right  ? kPanelSize.X - size - start.X
+                     : facing == TToyModel::Down ? kPanelSize.Y - size - start.Y
+                     : facing == TToyModel::Left ? start.X
+                                                 : start.Y;
     return {room / kStep, (room + size) / kStep + 1};
 }
 
@@ -65,10 +65,10 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     for (const auto& [key, times] : flight.Drive)
         drive.insert(drive.end(), static_cast<std::size_t>(times), key);
     for (TKeySym key : drive)
-        model.KeyDown(key);
+        KeyDown(model, key);
     Keyboard().Tap(drive);
     ASSERT_TRUE(Toy().WaitForTank(model));
-    ASSERT_EQ(model.ShotStart(), flight.Start) << "the table and the model disagree";
+    ASSERT_EQ(ShotStart(model), flight.Start) << "the table and the model disagree";
 
     const TPoint unit = Step(flight.Facing, 1);
     const int shotSize = Toy().Pictures().Shot().Width();

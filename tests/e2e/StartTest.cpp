@@ -32,7 +32,7 @@ TEST_F(Start, ThePanelIsBevelledWithTheTankFacingUpAtItsPlaceAndNoShot) {
     EXPECT_TRUE(Toy().WaitFor(kShowDeadline, [&](const TPixels& panel) {
         if (auto bevel = Bevelled(panel); !bevel)
             return bevel;
-        if (auto tank = TankShown(panel, Toy().Pictures(), TFacing::Up, {104, 48}); !tank)
+        if (auto tank = TankShown(panel, Toy().Pictures(), TToyModel::Up, {104, 48}); !tank)
             return tank;
         if (Survey(panel, IsRed).Count != 0)
             return testing::AssertionFailure() << "expected no shot; saw " << DescribeRed(panel);

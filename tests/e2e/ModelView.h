@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Pixels.h"
+#include "ToyModel.h"
+#include "XTypes.h"
+
+// The design's window on the screen, frame included, and its panel in the client area.
+constexpr TPoint kWindowPlace{423, 174};
+constexpr TPoint kWindowSize{696, 480};
+constexpr TPoint kPanelPlace{48, 24};
+constexpr TPoint kPanelSize{521, 361};
+constexpr int kTankSize = 25;
+
+using TDirection = TToyModel::TDirection;
+
+// A step of the given length in a direction, on the screen.
+TPoint Step(TDirection direction, int length);
+
+// Follows a real key-down in the toy's model. The shell passes the arrow keys and the space bar
+// on with their own codes; every other key acts as one the toy does not act on.
+void KeyDown(TToyModel& model, TKeySym key);
+// Where the model's tank picture stands on the panel.
+TPoint PicturePlace(const TToyModel& model);
+// Where a shot fired now would start.
+TPoint ShotStart(TToyModel model);
