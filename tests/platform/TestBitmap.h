@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,8 +23,9 @@ inline std::vector<std::uint8_t> MakeBmpFile(int width, int height, std::uint8_t
     put(22, static_cast<std::uint32_t>(height), 4);
     put(26, 1, 2);
     put(28, 24, 2);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width * 3; ++x)
-            file[static_cast<std::size_t>(54 + y * rowSize + x)] = grey;
+    for (int y = 0; y < height; ++y) {
+        const auto row = file.begin() + 54 + std::ptrdiff_t{y} * rowSize;
+        std::fill_n(row, width * 3, grey);
+    }
     return file;
 }

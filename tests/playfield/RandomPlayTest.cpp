@@ -69,11 +69,13 @@ void ExpectSame(const TToy& toy, const TModel& model, int step) {
     const TForm1& form = *toy.form;
     const TImage* pictures[] = {nullptr, form.gt1, form.gt2, form.gt3, form.gt4};
     for (Direction d : {Up, Right, Down, Left}) {
-        ASSERT_EQ(TModel::TPlace(pictures[d]->Left(), pictures[d]->Top()), model.pictures[d])
+        const TModel::TPlace place{pictures[d]->Left(), pictures[d]->Top()};
+        ASSERT_EQ(place, model.pictures[d])
             << "step " << step << ", picture " << pictures[d]->Name();
         ASSERT_EQ(pictures[d]->Visible(), d == model.shown) << "step " << step;
     }
-    ASSERT_EQ(TModel::TPlace(form.gbull->Left(), form.gbull->Top()), model.shot) << "step " << step;
+    const TModel::TPlace shot{form.gbull->Left(), form.gbull->Top()};
+    ASSERT_EQ(shot, model.shot) << "step " << step;
     ASSERT_EQ(form.gbull->Visible(), model.shotSeen) << "step " << step;
     const TTimer* timers[] = {nullptr, form.Tbgt1, form.Tbgt2, form.Tbgt3, form.Tbgt4};
     for (Direction d : {Up, Right, Down, Left})
