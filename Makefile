@@ -50,10 +50,11 @@ test-clang: configure-clang
 
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
+# The sources that include Qt take longest, so they go first (tests/ and shell/ sort last).
 lint: SHELL := bash
 lint: .SHELLFLAGS := -o pipefail -c
 lint: configure-clang
-	git ls-files '*.cpp' | xargs -P $(JOBS) -n 1 clang-tidy -p $(CLANGDIR) --quiet 2>&1 \
+	git ls-files '*.cpp' | sort -r | xargs -P $(JOBS) -n 1 clang-tidy -p $(CLANGDIR) --quiet 2>&1 \
 	    | { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
 	cppcheck --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) -j $(JOBS) --quiet \
 	    --library=googletest --library=qt --enable=warning,performance,portability \
