@@ -10,8 +10,8 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup build run test test-fast test-sanitize configure-clang test-clang lint format-check \
-        bench pictures format clean
+.PHONY: setup build run test test-fast test-unit test-sanitize configure-clang test-clang lint \
+        format-check bench pictures format clean
 
 setup:
 	@scripts/setup
@@ -33,8 +33,15 @@ test:
 	$(MAKE) lint
 	$(MAKE) format-check
 
-test-fast: build
+# The plain build also builds the benchmarks, so that they cannot rot unnoticed.
+test-fast: setup
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTANKTOY_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The tests that need no window at all, in seconds.
+test-unit: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L unit
 
 test-sanitize: setup
 	cmake -S . -B $(SANITIZED) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON
