@@ -36,7 +36,10 @@ public:
     bool operator==(const TDrawing&) const = default;
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * m_width + x); }
+    std::size_t Index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+               static_cast<std::size_t>(x);
+    }
 
     int m_width{0};
     int m_height{0};

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <limits>
 
-TForm::TForm(TComponent* owner, TFormDesign design) : TWinControl(owner), m_design(design) {}
+TForm::TForm(TComponent* owner, const TFormDesign& design) : TWinControl(owner), m_design(design) {}
 
 TForm::~TForm() {
     Application().WindowSystem().FormDestroyed(*this);

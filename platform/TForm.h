@@ -24,7 +24,7 @@ struct TFormDesign {
 // from its design data.
 class TForm : public TWinControl {
 public:
-    TForm(TComponent* owner, TFormDesign design);
+    TForm(TComponent* owner, const TFormDesign& design);
     ~TForm() override;
 
     std::string_view ClassName() const override { return "TForm"; }

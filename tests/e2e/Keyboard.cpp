@@ -62,7 +62,7 @@ void TKeyboard::Bind(KeySym keysym) {
                             &perKey),
         XFree);
     for (int code = first; code <= last; ++code) {
-        const KeySym* syms = map.get() + (code - first) * perKey;
+        const KeySym* syms = map.get() + static_cast<std::ptrdiff_t>(code - first) * perKey;
         if (std::all_of(syms, syms + perKey, [](KeySym s) { return s == NoSymbol; })) {
             XChangeKeyboardMapping(m_display.Get(), code, 1, &keysym, 1);
             m_display.Sync();

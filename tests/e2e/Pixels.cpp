@@ -16,7 +16,7 @@ std::ostream& operator<<(std::ostream& out, TPoint point) {
 
 TPixels::TPixels(int width, int height, std::vector<std::uint32_t> words)
     : m_width(width), m_height(height), m_words(std::move(words)) {
-    m_words.resize(static_cast<std::size_t>(width * height));
+    m_words.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
 std::string TShadeSurvey::Describe(const std::string& shade) const {

@@ -49,7 +49,8 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     TRgb At(int x, int y) const {
-        return TRgb::Of(m_words[static_cast<std::size_t>(y * m_width + x)]);
+        return TRgb::Of(m_words[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                                static_cast<std::size_t>(x)]);
     }
     TRgb At(TPoint p) const { return At(p.X, p.Y); }
 

@@ -28,14 +28,8 @@ class TCover {
 public:
     static constexpr TRgb Colour{255, 0, 255};
 
-    TCover(const TDisplay& display, TPoint place, TPoint size) : m_display(display) {
-        XSetWindowAttributes attributes{};
-        attributes.override_redirect = True;
-        attributes.background_pixel = 0xFF00FF;
-        m_window = XCreateWindow(display.Get(), display.Root(), place.X, place.Y,
-                                 static_cast<unsigned>(size.X), static_cast<unsigned>(size.Y), 0,
-                                 CopyFromParent, InputOutput, CopyFromParent,
-                                 CWOverrideRedirect | CWBackPixel, &attributes);
+    TCover(const TDisplay& display, TPoint place, TPoint size)
+        : m_display(display), m_window(Create(display, place, size)) {
         XMapRaised(display.Get(), m_window);
         display.Sync();
     }
@@ -47,8 +41,18 @@ public:
     TCover& operator=(const TCover&) = delete;
 
 private:
+    static Window Create(const TDisplay& display, TPoint place, TPoint size) {
+        XSetWindowAttributes attributes{};
+        attributes.override_redirect = True;
+        attributes.background_pixel = Colour.Word();
+        return XCreateWindow(display.Get(), display.Root(), place.X, place.Y,
+                             static_cast<unsigned>(size.X), static_cast<unsigned>(size.Y), 0,
+                             CopyFromParent, InputOutput, CopyFromParent,
+                             CWOverrideRedirect | CWBackPixel, &attributes);
+    }
+
     const TDisplay& m_display;
-    Window m_window{None};
+    Window m_window;
 };
 
 int CoveredPixels(const TPixels& pixels) {

@@ -1,9 +1,9 @@
 #include "ScratchDirectory.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <stdlib.h>
 #include <string>
 
 TScratchDirectory::TScratchDirectory() {
