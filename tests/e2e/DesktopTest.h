@@ -20,6 +20,9 @@ public:
     const std::string& DisplayName() const { return m_server.Name(); }
     const TDisplay& Display() const { return *m_display; }
     TKeyboard& Keyboard() { return *m_keyboard; }
+    // Binds keysym to a free key, as TKeyboard::Bind does, once the window manager has its key
+    // bindings back: it takes them off and puts them back on news of any change of keys.
+    void BindKey(TKeySym keysym);
     // Ends the X server at once, as a crash would, once this connection and the keyboard have
     // gone; nothing here may use the display after it.
     void KillServer();

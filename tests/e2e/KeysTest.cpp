@@ -115,7 +115,7 @@ TEST_F(KeysWithoutCode, StillReachTheHandlerAndBringThePictureOntoTheTank) {
         const char* Name;
     } keys[] = {{XK_F25, "F25"}, {XF86XK_Calculator, "XF86Calculator"}};
     for (const auto& key : keys)
-        Keyboard().Bind(key.Key);
+        Desktop().BindKey(key.Key);
     ASSERT_NO_FATAL_FAILURE(StartToy());
 
     TToyModel model;

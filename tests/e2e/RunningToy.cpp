@@ -135,7 +135,9 @@ std::optional<TPixels> TRunningToy::Screenshot() const {
 }
 
 bool TRunningToy::Focused() const {
-    return m_display.Focus() == m_window;
+    // The window manager acts on the window it takes for the active one, Alt+F4 for one.
+    return m_display.Focus() == m_window &&
+           m_display.Numbers(m_display.Root(), "_NET_ACTIVE_WINDOW") == std::vector{m_window};
 }
 
 testing::AssertionResult TRunningToy::Focus() {
@@ -153,8 +155,11 @@ testing::AssertionResult TRunningToy::Focus() {
     return ::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
         if (Focused())
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "expected the focus on the window 0x" << std::hex
-                                           << m_window << "; it is on 0x" << m_display.Focus();
+        const auto active = m_display.Numbers(m_display.Root(), "_NET_ACTIVE_WINDOW");
+        return testing::AssertionFailure()
+               << "expected the focus on the window 0x" << std::hex << m_window
+               << ", and it the active one; the focus is on 0x" << m_display.Focus()
+               << ", the active window 0x" << (active.empty() ? 0 : active[0]);
     });
 }
 
@@ -165,6 +170,7 @@ std::optional<TPixels> TRunningToy::Panel() const {
 testing::AssertionResult
 TRunningToy::WaitFor(std::chrono::milliseconds deadline,
                      const std::function<testing::AssertionResult(const TPixels&)>& check) {
+    // A program that has ended stops the polling at once, with its own failure.
     testing::AssertionResult ended = testing::AssertionSuccess();
     testing::AssertionResult result = ::WaitFor(deadline, [&]() -> testing::AssertionResult {
         if (!m_process.Running()) {
@@ -193,6 +199,7 @@ testing::AssertionResult TRunningToy::Repainted() {
     constexpr int whole = kPanelSize.X * kPanelSize.Y;
     {
         const TFrozen frozen = Freeze();
+        // Covered and uncovered while the program cannot paint.
         { const TCover cover(m_display, ClientOnScreen() + kPanelPlace, kPanelSize); }
         // The window has no background of its own, so the server leaves the cover's colour
         // there until the program paints over it.

@@ -40,7 +40,8 @@ public:
     std::optional<TFrame> Frame() const;
     // The window with its frame as the screen shows it.
     std::optional<TPixels> Screenshot() const;
-    // Gives the window the focus through the window manager and waits until it has it.
+    // Gives the window the focus through the window manager and waits until it has it and the
+    // window manager takes it for the active window.
     testing::AssertionResult Focus();
     bool Focused() const;
 

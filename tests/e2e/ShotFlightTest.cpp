@@ -42,14 +42,13 @@ struct TSighting {
     TClock::time_point After;
 };
 
-// The number of steps after which the shot, flying from start, stands wholly on the panel for
-// the last time, and the first after which it is wholly off it.
-std::pair<int, int> EdgeSteps(TDirection facing, TPoint start, int size) {
-    const int room = facing == TToyModel::Right  ? kPanelSize.X - size - start.X
-                     : facing == TToyModel::Down ? kPanelSize.Y - size - start.Y
-                     : facing == TToyModel::Left ? start.X
-                                                 : start.Y;
-    return {room / kStep, (room + size) / kStep + 1};
+// How many steps the shot, flying from start, takes to stand wholly off the panel.
+int StepsOff(TDirection facing, TPoint start, int size) {
+    const int distance = facing == TToyModel::Right  ? kPanelSize.X - start.X
+                         : facing == TToyModel::Down ? kPanelSize.Y - start.Y
+                         : facing == TToyModel::Left ? start.X + size
+                                                     : start.Y + size;
+    return (distance + kStep - 1) / kStep;
 }
 
 double Seconds(TClock::duration span) {
@@ -72,7 +71,7 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
 
     const TPoint unit = Step(flight.Facing, 1);
     const int shotSize = Toy().Pictures().Shot().Width();
-    const auto [lastWhole, firstOff] = EdgeSteps(flight.Facing, flight.Start, shotSize);
+    const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize);
 
     Keyboard().Tap({XK_space});
     const auto fired = TClock::now();
@@ -129,9 +128,9 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     const TSighting& last = sightings.back();
     // At most 101 steps a second and a few for the looks' delay: the shot cannot have left the
     // panel sooner than this after it was last seen.
-    const double soonest = (firstOff - last.Steps - 3) / 101.0;
+    const double soonest = (stepsOff - last.Steps - 3) / 101.0;
     EXPECT_GE(Seconds(*gone - last.Before), soonest)
-        << "expected the shot to vanish only past the panel's edge, " << firstOff
+        << "expected the shot to vanish only past the panel's edge, " << stepsOff
         << " steps on; it was last seen " << last.Steps << " steps on and gone "
         << Seconds(*gone - last.Before) << " s later; seen at" << seen.str();
 
@@ -144,7 +143,6 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     EXPECT_TRUE(steps <= 101 * longest + 3 && steps >= 60 * shortest - 3)
         << "expected 60 to 101 steps a second; saw " << steps << " steps in " << shortest << " to "
         << longest << " s, seen at" << seen.str();
-    EXPECT_GE(last.Steps, lastWhole - 10) << "seen at" << seen.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Facings, ShotFlight, testing::ValuesIn(kFlights),

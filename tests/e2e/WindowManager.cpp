@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <thread>
 
@@ -32,21 +33,16 @@ TWindowManager::TWindowManager(const TDisplay& display, const std::string& displ
           .Errors = scratch / "openbox.err",
           .Descriptor3 = std::nullopt,
       })) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    auto waitWhile = [&](auto condition) {
-        for (int tries = 0; condition(tries); ++tries) {
-            if (!m_process->Running() || std::chrono::steady_clock::now() > until)
-                throw std::runtime_error("openbox did not manage the display within 20 s; " +
-                                         m_process->Describe());
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    };
-    waitWhile([&](int) { return !Announced(display); });
-
+    WaitWhile([&](int) { return !Announced(display); });
     // openbox announces itself before it handles windows, and a window mapped in between may be
-    // lost: so it has to manage a window of ours first, mapped again until it does.
+    // lost.
+    CatchUp(display);
+}
+
+void TWindowManager::CatchUp(const TDisplay& display) {
+    // Mapped again until it is managed, in case openbox lost it while starting.
     const Window probe = XCreateSimpleWindow(display.Get(), display.Root(), 0, 0, 10, 10, 0, 0, 0);
-    waitWhile([&](int tries) {
+    WaitWhile([&](int tries) {
         if (Listed(display, probe))
             return false;
         if (tries % 20 == 0)
@@ -55,5 +51,15 @@ TWindowManager::TWindowManager(const TDisplay& display, const std::string& displ
         return true;
     });
     XDestroyWindow(display.Get(), probe);
-    waitWhile([&](int) { return Listed(display, probe); });
+    WaitWhile([&](int) { return Listed(display, probe); });
+}
+
+void TWindowManager::WaitWhile(const std::function<bool(int)>& condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (int tries = 0; condition(tries); ++tries) {
+        if (!m_process->Running() || std::chrono::steady_clock::now() > until)
+            throw std::runtime_error("openbox did not manage the display within 20 s; " +
+                                     m_process->Describe());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
