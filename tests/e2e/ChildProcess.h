@@ -19,7 +19,7 @@ struct TExit {
 
 // A program started by this process, which owns it: its standard input is /dev/null, its
 // output and errors go to files, it may dump no core, and it is ended and reaped when this
-// object goes.
+// object goes, or killed when this process dies.
 class TChildProcess {
 public:
     struct TStart {

@@ -68,9 +68,9 @@ TEST_P(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
     // sanitizer would report.
     Keyboard().Chord({XK_Alt_L, XK_F4});
     const auto exit = Toy().Process().WaitForExit(kExitDeadline);
-    ASSERT_TRUE(exit) << Toy().Process().Describe();
+    ASSERT_TRUE(exit) << "expected the program to end after Alt+F4; " << Toy().Process().Describe();
     EXPECT_TRUE(exit->Succeeded()) << Toy().Process().Describe();
-    EXPECT_EQ(Toy().Process().Errors(), "");
+    EXPECT_EQ(Toy().Process().Errors(), "") << "expected nothing on stderr";
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, FarPlaces, testing::ValuesIn(kFarPlaces),
