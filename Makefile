@@ -28,10 +28,15 @@ test-sanitize: setup
 	cmake --build $(SANITIZED) -j $(JOBS)
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
+# The handlers' figures, then the real window beside a bare Qt window; both go to
+# docs/benchmarks.md.
 bench: setup
 	cmake -S . -B $(BENCHDIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DTANKTOY_BENCH=ON
-	cmake --build $(BENCHDIR) -j $(JOBS) --target benchmarks
-	$(BENCHDIR)/bench/benchmarks
+	cmake --build $(BENCHDIR) -j $(JOBS) --target benchmarks tanktoy bare_qt_window window_bench
+	$(BENCHDIR)/bench/benchmarks --benchmark_out=$(BENCHDIR)/handlers.json --benchmark_out_format=json
+	$(BENCHDIR)/bench/window_bench --ours $(BENCHDIR)/tanktoy \
+		--baseline $(BENCHDIR)/bench/bare_qt_window \
+		--handlers $(BENCHDIR)/handlers.json --out docs/benchmarks.md
 
 # Redraws the five sprite pictures from their generator into pictures/.
 pictures: build
