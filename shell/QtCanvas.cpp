@@ -2,6 +2,9 @@
 
 #include "TBitmap.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace {
 
 // The layer hands over rectangles already clipped to the area being repainted, which Qt gave in
@@ -11,15 +14,25 @@ QRect ToQRect(const TRect& area) {
             static_cast<int>(area.Height())};
 }
 
+// The layer has checked that the file is a BMP. Qt's built-in reader is asked for by name: left to
+// detect the format, it would first load every image format plugin to ask it, which costs the
+// program's start-up a few milliseconds.
+QImage DecodeBmp(const std::vector<std::uint8_t>& file) {
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                               static_cast<qsizetype>(file.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 const QImage& TPictureCache::Image(const TBitmap& picture) {
     const auto& file = picture.BmpFile();
     auto found = m_images.find(file.get());
     if (found == m_images.end()) {
-        QImage image = QImage::fromData(file->data(), static_cast<int>(file->size()), "BMP")
-                           .convertToFormat(QImage::Format_RGB32);
-        found = m_images.emplace(file.get(), TDecoded{file, std::move(image)}).first;
+        found = m_images.emplace(file.get(), TDecoded{file, DecodeBmp(*file)}).first;
     }
     return found->second.Image;
 }
