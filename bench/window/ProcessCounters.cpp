@@ -35,9 +35,8 @@ TProcessCounters ReadProcessCounters(pid_t pid) {
         std::uint64_t onCpu = 0;
         if (std::ifstream schedstat(task.path() / "schedstat"); schedstat >> onCpu)
             counters.CpuNanoseconds += onCpu;
-        const auto status = task.path() / "status";
-        counters.ContextSwitches += StatusField(status, "voluntary_ctxt_switches").value_or(0) +
-                                    StatusField(status, "nonvoluntary_ctxt_switches").value_or(0);
+        counters.Wakeups +=
+            StatusField(task.path() / "status", "voluntary_ctxt_switches").value_or(0);
     }
     if (error)
         throw std::runtime_error("cannot read the threads of process " + std::to_string(pid) +

@@ -4,11 +4,12 @@
 #include <sys/types.h>
 
 // What the kernel counts for a running process, summed over all its threads: the CPU time it has
-// run and the times it has been switched out, waiting (voluntary) or pre-empted (involuntary).
-// Each switch is one wakeup of a thread.
+// run, and its wakeups: the times a thread went to sleep to wait (voluntary context switches), each
+// of which it woke up from. Pre-emptions (involuntary switches) are left out: they count the rest
+// of the machine's load, not the program's own wakeups.
 struct TProcessCounters {
     std::uint64_t CpuNanoseconds{0};
-    std::uint64_t ContextSwitches{0};
+    std::uint64_t Wakeups{0};
 };
 
 // Read from /proc/PID/task/*/schedstat and /proc/PID/task/*/status.

@@ -2,6 +2,7 @@
 
 #include "Median.h"
 #include "ProcessCounters.h"
+#include "RunPlan.h"
 #include "WaitFor.h"
 
 #include <X11/keysym.h>
@@ -12,7 +13,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // Both programs' windows have the toy's title.
-const std::string WindowTitle = "Form1";
+constexpr std::string_view WindowTitle = "Form1";
 
 double MillisecondsBetween(std::chrono::steady_clock::time_point from,
                            std::chrono::steady_clock::time_point to) {
@@ -39,22 +40,20 @@ TRunFigures TProgramRun::MeasureAll() {
     TRunFigures figures;
     figures.StartupMs = StartUntilFirstFrameMs();
     WaitForFocus();
-    // The window manager's framing and whatever a program does once after its first frame.
-    std::this_thread::sleep_for(1s);
-    figures.Idle = MeasureLoad(2s);
+    std::this_thread::sleep_for(TRunPlan::Settle);
+    figures.Idle = MeasureLoad(TRunPlan::LoadWindow);
     figures.KeyToPixelsMs = KeyDownToChangedPixelsMs();
 
     // One step right, so that the shot flies right, across the widest part of the panel.
     Tap(XK_Right);
     std::this_thread::sleep_for(100ms);
     Tap(XK_space);
-    // From its start the shot needs about 65 ticks to leave the panel; 40 are allowed.
-    figures.InView = MeasureLoad(2s, 400ms);
+    figures.InView = MeasureLoad(TRunPlan::LoadWindow, TRunPlan::RefireEvery);
     figures.TicksPerSecond = TicksPerSecond();
 
     Tap(XK_space);
     WaitUntilShotOutOfSight();
-    figures.OffPanel = MeasureLoad(2s);
+    figures.OffPanel = MeasureLoad(TRunPlan::LoadWindow);
     figures.PeakResidentMiB = static_cast<double>(PeakResidentKiB(Pid())) / 1024;
     CheckRunning();
     return figures;
@@ -100,13 +99,13 @@ TLoad TProgramRun::MeasureLoad(std::chrono::milliseconds length,
     const double seconds = MillisecondsBetween(start, TClock::now()) / 1000;
     CheckRunning();
     return {static_cast<double>(after.CpuNanoseconds - before.CpuNanoseconds) / 1e9 / seconds * 100,
-            static_cast<double>(after.ContextSwitches - before.ContextSwitches) / seconds};
+            static_cast<double>(after.Wakeups - before.Wakeups) / seconds};
 }
 
 double TProgramRun::KeyDownToChangedPixelsMs() {
     const TXDisplay& display = m_screen.Display();
     std::vector<double> latencies;
-    for (int press = 0; press < 16; ++press) {
+    for (int press = 0; press < TRunPlan::KeyPresses; ++press) {
         const unsigned long key = press % 2 == 0 ? XK_Right : XK_Left;
         const TScreenPixels before = Grab(m_program.KeyWatch);
         const auto pressed = TClock::now();
@@ -125,7 +124,7 @@ double TProgramRun::TicksPerSecond() {
     // time of the tick that moved the shot there. The first move counted is the first one seen
     // once the shot is back near its start, so that the space bar's own move is never counted.
     double ticks = 0, seconds = 0;
-    for (int flight = 0; flight < 3; ++flight) {
+    for (int flight = 0; flight < TRunPlan::Flights; ++flight) {
         Tap(XK_space);
         bool back = false;
         std::optional<int> seen;

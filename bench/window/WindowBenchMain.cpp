@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption baseline("baseline", "The bare Qt window's program.", "path");
     const QCommandLineOption handlers("handlers", "Google Benchmark's JSON output.", "path");
     const QCommandLineOption out("out", "The Markdown page to write.", "path");
-    const QCommandLineOption rounds("rounds", "Runs of each program.", "count", "5");
+    const QCommandLineOption rounds("rounds", "Runs of each program.", "count", "7");
     const QCommandLineOption bare("no-window-manager", "Run without openbox.");
     parser.addOptions({ours, baseline, handlers, out, rounds, bare});
     parser.process(application);

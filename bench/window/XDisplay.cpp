@@ -7,6 +7,7 @@
 #include <bit>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 static_assert(std::is_same_v<Window, TXWindow> && std::is_same_v<KeySym, TKeySymbol>);
 
@@ -64,6 +65,25 @@ std::optional<unsigned long> NumberProperty(Display* display, Window window, con
     return *reinterpret_cast<const unsigned long*>(property.Data.get());
 }
 
+// The windows that programs have opened at the top: as the window manager lists them, or without
+// one, the root window's children. Looking only there spares the X server, which the programs
+// being measured need.
+std::vector<Window> TopLevelWindows(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    const TProperty managed = ReadProperty(display, root, "_NET_CLIENT_LIST", 4096);
+    if (managed.Format == 32) {
+        const auto* windows = reinterpret_cast<const unsigned long*>(managed.Data.get());
+        return {windows, windows + managed.Count};
+    }
+    Window rootAgain = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, root, &rootAgain, &parent, &children, &count))
+        return {};
+    const TXPointer<Window> owned(children);
+    return {children, children + count};
+}
+
 std::string TextProperty(Display* display, Window window, const char* name) {
     const TProperty property = ReadProperty(display, window, name, 1024);
     if (property.Format != 8)
@@ -116,30 +136,15 @@ void TXDisplay::DestroyWindow(TXWindow window) const {
     XSync(m_display.get(), False);
 }
 
-std::optional<Window> TXDisplay::FindWindow(pid_t pid, const std::string& title) const {
-    return FindWindowUnder(DefaultRootWindow(m_display.get()), pid, title);
-}
-
-std::optional<Window> TXDisplay::FindWindowUnder(Window parent, pid_t pid,
-                                                 const std::string& title) const {
-    Window root = None, grandparent = None;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(m_display.get(), parent, &root, &grandparent, &children, &count))
-        return std::nullopt;
-    const TXPointer<Window> owned(children);
-    for (unsigned int i = 0; i < count; ++i) {
-        const Window child = children[i];
+std::optional<Window> TXDisplay::FindWindow(pid_t pid, std::string_view title) const {
+    Display* display = m_display.get();
+    for (const Window window : TopLevelWindows(display)) {
         XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(m_display.get(), child, &attributes) ||
-            attributes.map_state != IsViewable)
-            continue;
-        if (NumberProperty(m_display.get(), child, "_NET_WM_PID") ==
-                static_cast<unsigned long>(pid) &&
-            TextProperty(m_display.get(), child, "WM_NAME") == title)
-            return child;
-        if (const auto found = FindWindowUnder(child, pid, title))
-            return found;
+        if (NumberProperty(display, window, "_NET_WM_PID") == static_cast<unsigned long>(pid) &&
+            TextProperty(display, window, "WM_NAME") == title &&
+            XGetWindowAttributes(display, window, &attributes) &&
+            attributes.map_state == IsViewable)
+            return window;
     }
     return std::nullopt;
 }

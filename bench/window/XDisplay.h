@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 // Xlib's own names stay in the source file: its macros (None, Bool, KeyPress, ...) clash with Qt.
@@ -26,7 +27,7 @@ public:
     bool IsFramed(TXWindow window) const;
     void DestroyWindow(TXWindow window) const;
     // The viewable window titled title that belongs to process pid, if there is one yet.
-    std::optional<TXWindow> FindWindow(pid_t pid, const std::string& title) const;
+    std::optional<TXWindow> FindWindow(pid_t pid, std::string_view title) const;
     // Asks for the keyboard focus for window, through the window manager if there is one.
     void Focus(TXWindow window) const;
     bool HasFocus(TXWindow window) const;
@@ -41,8 +42,6 @@ private:
     struct TCloser {
         void operator()(_XDisplay* display) const;
     };
-    std::optional<TXWindow> FindWindowUnder(TXWindow parent, pid_t pid,
-                                            const std::string& title) const;
     void FakeKey(TKeySymbol key, bool down) const;
 
     std::unique_ptr<_XDisplay, TCloser> m_display;
