@@ -41,6 +41,10 @@ QString Milliseconds(std::chrono::milliseconds length) {
     return QString::number(length.count()) + " ms";
 }
 
+bool Overlap(const TSummary& one, const TSummary& other) {
+    return one.Least <= other.Most && other.Least <= one.Most;
+}
+
 QString TargetText(const TTarget& target) {
     return target.MustBeZero ? QString("0") : QString("≤ %1×").arg(Number(target.MostRatio, 1));
 }
@@ -60,12 +64,15 @@ QString ComparisonTable(const std::vector<TRunFigures>& ours,
         // Zero in every run, not only in the middle one.
         const bool met = figure.Target.MustBeZero ? mine.Most == 0
                                                   : hasRatio && ratio <= figure.Target.MostRatio;
+        const QString verdict = met                     ? QString("yes")
+                                : Overlap(mine, theirs) ? QString("**no**, within the spread")
+                                                        : QString("**no**");
         table += QString("| %1 | %2 | %3 | %4 | %5 | %6 |\n")
                      .arg(QString::fromUtf8(figure.Name.data(),
                                             static_cast<qsizetype>(figure.Name.size())),
                           Cell(mine, figure.Decimals), Cell(theirs, figure.Decimals),
                           hasRatio ? Number(ratio, 2) + "×" : QString("–"),
-                          TargetText(figure.Target), QString(met ? "yes" : "**no**"));
+                          TargetText(figure.Target), verdict);
     }
     return table;
 }
@@ -73,15 +80,15 @@ QString ComparisonTable(const std::vector<TRunFigures>& ours,
 namespace {
 
 QString MethodSection(bool windowManager) {
-    const QString screen = windowManager ? "one Xvfb (1280 × 1024 × 24) under openbox"
-                                         : "one Xvfb (1280 × 1024 × 24), no window manager";
+    const QString screen = windowManager ? "under openbox" : "with no window manager";
     // The shot moves once per 10 ms tick at the most.
     const QString ticksInView = QString::number(TRunPlan::RefireEvery.count() / 10);
     return QString(R"(## Method
 
-- The probe `bench/window/` starts %1 of its own (`-displayfd`, so the display number is free),
-  then runs the two programs one after the other, the order swapped every round. The programs
-  run with an empty home and runtime directory and no session bus.
+- The probe `bench/window/` starts an X server of its own, Xvfb at 1280 × 1024 × 24 (with
+  `-displayfd`, so that it takes a free display number), %1, and runs the two programs on
+  it one after the other, the order swapped every round. The programs run with an empty home
+  and runtime directory and no session bus.
 - Exec to first frame: from just before the probe starts the program (fork and exec through
   `QProcess`) until `XGetImage` of the screen shows its sprite at its place: at least half of
   the tank's 25 × 25 box green for ours, the whole 9 × 9 square red for the baseline. Polled
@@ -140,7 +147,9 @@ QString Report(const TReportInput& input) {
 Written by `make bench`, started at %1. Ours is the toy as built by the same Release build as
 the rest (`build-bench/tanktoy`); the baseline is `bench/baseline/BareQtWindow.cpp`, the least a
 Qt Widgets program needs to show the same. Each figure is the median over %2 runs of each
-program, with the least and the most in brackets; the ratio is ours over the baseline's.
+program, with the least and the most in brackets; the ratio is ours over the baseline's. A miss
+"within the spread" is one where the two ranges overlap: the programs differ by no more than the
+runs of either differ among themselves.
 
 %3
 ## The handlers (Google Benchmark)
