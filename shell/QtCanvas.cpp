@@ -2,8 +2,7 @@
 
 #include "TBitmap.h"
 
-#include <QBuffer>
-#include <QImageReader>
+#include <QImage>
 
 namespace {
 
@@ -14,31 +13,10 @@ QRect ToQRect(const TRect& area) {
             static_cast<int>(area.Height())};
 }
 
-// The layer has checked that the file is a BMP. Qt's built-in reader is asked for by name: left to
-// detect the format, it would first load every image format plugin to ask it, which costs the
-// program's start-up a few milliseconds.
-QImage DecodeBmp(const std::vector<std::uint8_t>& file) {
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
-                                               static_cast<qsizetype>(file.size()));
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read().convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
-const QImage& TPictureCache::Image(const TBitmap& picture) {
-    const auto& file = picture.BmpFile();
-    auto found = m_images.find(file.get());
-    if (found == m_images.end()) {
-        found = m_images.emplace(file.get(), TDecoded{file, DecodeBmp(*file)}).first;
-    }
-    return found->second.Image;
-}
-
-TQtCanvas::TQtCanvas(QPainter& painter, const QPalette& palette, TPictureCache& pictures)
-    : m_painter(painter), m_palette(palette), m_pictures(pictures) {}
+TQtCanvas::TQtCanvas(QPainter& painter, const QPalette& palette)
+    : m_painter(painter), m_palette(palette) {}
 
 QColor TQtCanvas::ColorOf(TColor color, const QPalette& palette) {
     switch (color) {
@@ -60,5 +38,9 @@ void TQtCanvas::DrawBitmap(const TRect& target, const TBitmap& picture, std::int
                            std::int64_t sourceTop) {
     const QRect source(static_cast<int>(sourceLeft), static_cast<int>(sourceTop),
                        static_cast<int>(target.Width()), static_cast<int>(target.Height()));
-    m_painter.drawImage(ToQRect(target), m_pictures.Image(picture), source);
+    const TPixels& pixels = *picture.Pixels();
+    // Over the layer's own pixels, which are laid out as Qt's RGB32: nothing is copied.
+    const QImage image(reinterpret_cast<const uchar*>(pixels.Rows.data()), pixels.Width,
+                       pixels.Height, qsizetype{pixels.Width} * 4, QImage::Format_RGB32);
+    m_painter.drawImage(ToQRect(target), image, source);
 }

@@ -30,7 +30,7 @@ QString HandlerFiguresSection(const QString& jsonFile) {
 
     QString text = "| benchmark | time per iteration | CPU per iteration | iterations | heap "
                    "allocations per iteration |\n|---|---:|---:|---:|---:|\n";
-    for (const QJsonValue& value : benchmarks) {
+    for (const QJsonValue value : benchmarks) {
         const QJsonObject benchmark = value.toObject();
         const QJsonValue allocations = benchmark["allocations"];
         text += QString("| `%1` | %2 | %3 | %4 | %5 |\n")
@@ -41,7 +41,7 @@ QString HandlerFiguresSection(const QString& jsonFile) {
                                                 : QString("not counted"));
     }
     QStringList load;
-    for (const QJsonValue& value : context["load_avg"].toArray())
+    for (const QJsonValue value : context["load_avg"].toArray())
         load << QString::number(value.toDouble(), 'f', 2);
     text += QString("\n`%1`, run by `make bench` at %2 on %3 CPUs (load average %4). The Google "
                     "Benchmark library itself was built as `%5`.\n")

@@ -17,6 +17,7 @@ struct TSummary {
 
 TSummary Summarise(const std::vector<TRunFigures>& runs, const TFigure& figure) {
     std::vector<double> values;
+    values.reserve(runs.size());
     for (const TRunFigures& run : runs)
         values.push_back(figure.Of(run));
     const auto [least, most] = std::ranges::minmax(values);

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -36,9 +37,7 @@ TVirtualScreen::TVirtualScreen(const QString& scratchDirectory, bool withWindowM
         "Xvfb", QStringList{"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
         m_environment, scratchDirectory + "/xvfb.log", TChildProcess::TOutput::ToCaller);
     const QString number = m_server->ReadLine(20'000);
-    bool isNumber = false;
-    number.toInt(&isNumber);
-    if (!isNumber)
+    if (number.isEmpty() || !std::ranges::all_of(number, [](QChar c) { return c.isDigit(); }))
         throw std::runtime_error("Xvfb named no display within 20 s: " +
                                  m_server->LogTail().toStdString());
     m_displayName = ":" + number;

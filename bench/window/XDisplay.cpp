@@ -73,7 +73,7 @@ std::vector<Window> TopLevelWindows(Display* display) {
     const TProperty managed = ReadProperty(display, root, "_NET_CLIENT_LIST", 4096);
     if (managed.Format == 32) {
         const auto* windows = reinterpret_cast<const unsigned long*>(managed.Data.get());
-        return {windows, windows + managed.Count};
+        return std::vector<Window>(windows, windows + managed.Count);
     }
     Window rootAgain = None, parent = None;
     Window* children = nullptr;
@@ -81,7 +81,7 @@ std::vector<Window> TopLevelWindows(Display* display) {
     if (!XQueryTree(display, root, &rootAgain, &parent, &children, &count))
         return {};
     const TXPointer<Window> owned(children);
-    return {children, children + count};
+    return std::vector<Window>(children, children + count);
 }
 
 std::string TextProperty(Display* display, Window window, const char* name) {
