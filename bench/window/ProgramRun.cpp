@@ -38,7 +38,12 @@ TRunFigures TProgramRun::Measure() {
 
 TRunFigures TProgramRun::MeasureAll() {
     TRunFigures figures;
-    figures.StartupMs = StartUntilFirstFrameMs();
+    std::vector<double> startUps;
+    for (int start = 0; start < TRunPlan::StartUps; ++start) {
+        m_process.reset();
+        startUps.push_back(StartUntilFirstFrameMs());
+    }
+    figures.StartupMs = Median(startUps);
     WaitForFocus();
     std::this_thread::sleep_for(TRunPlan::Settle);
     figures.Idle = MeasureLoad(TRunPlan::LoadWindow);

@@ -93,7 +93,8 @@ QString MethodSection(bool windowManager) {
 - Exec to first frame: from just before the probe starts the program (fork and exec through
   `QProcess`) until `XGetImage` of the screen shows its sprite at its place: at least half of
   the tank's 25 × 25 box green for ours, the whole 9 × 9 square red for the baseline. Polled
-  every millisecond.
+  every millisecond. Each run starts its program %8 times and takes the median; the last start
+  goes on to the rest of the run.
 - Peak resident memory: `VmHWM` of `/proc/PID/status` at the end of the run.
 - CPU: run time of all the process's threads (`/proc/PID/task/*/schedstat`, in nanoseconds;
   the `utime` + `stime` of `/proc/PID/stat` count in 10 ms ticks, too coarse for these loads),
@@ -123,7 +124,8 @@ QString MethodSection(bool windowManager) {
 )")
         .arg(screen, Seconds(TRunPlan::LoadWindow), Seconds(TRunPlan::Settle),
              Milliseconds(TRunPlan::RefireEvery), ticksInView,
-             QString::number(TRunPlan::KeyPresses), QString::number(TRunPlan::Flights));
+             QString::number(TRunPlan::KeyPresses), QString::number(TRunPlan::Flights),
+             QString::number(TRunPlan::StartUps));
 }
 
 QString MachineSection(const TReportInput& input) {

@@ -4,6 +4,9 @@
 
 // How long and how often a run measures; the report says the same from here.
 struct TRunPlan {
+    // Start-up is cheap to measure and swayed most by the machine's other load, so each run
+    // starts its program this many times and keeps the last.
+    static constexpr int StartUps = 3;
     // For the window manager's framing, and whatever a program does once after its first frame.
     static constexpr std::chrono::milliseconds Settle{1000};
     // Each of the idle, in-view and off-the-panel windows.
