@@ -133,9 +133,37 @@ else
 fi
 
 # ---------------------------------------------------------------------------------------------
+# The pointer. Weston's X11 backend places its pointer where the X pointer enters its window and
+# follows it from there by relative steps, so each move here enters the window afresh; it has
+# arrived once the toy's cursor stands there in the scene.
+pointer_on_toy_at() {
+    local x=$1 y=$2 cursor
+    read_scene || return 1
+    cursor=$(awk -v pid="$toy_pid" '
+        /^\tView [0-9]+ \(role wl_pointer-cursor, PID / { split($0, a, "PID "); split(a[2], b, ","); mine = (b[1] == pid); next }
+        mine && /position:/ { gsub(/[(),]/, " "); print $2, $3; exit }' <<<"$scene")
+    [[ -n $cursor ]] || return 1
+    local cursor_x cursor_y
+    read -r cursor_x cursor_y <<<"$cursor"
+    ((x >= cursor_x && x < cursor_x + 32 && y >= cursor_y && y < cursor_y + 32))
+}
+point_at() {
+    local x=$1 y=$2 try
+    for try in 1 2 3; do
+        xdotool mousemove 1279 1023 mousemove "$x" "$y"
+        if wait_until 5 pointer_on_toy_at "$x" "$y"; then
+            echo "the pointer reached the toy at ($x,$y) on move $try"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# ---------------------------------------------------------------------------------------------
 # Keys, from the compositor's keyboard: two steps right; the picture facing right trails one step
 # behind the tank. The pointer over the window gives weston's X window the keyboard.
-xdotool mousemove "$(((cx0 + cx1) / 2))" "$(((cy0 + cy1) / 2))"
+point_at "$(((cx0 + cx1) / 2))" "$(((cy0 + cy1) / 2))" ||
+    fail "expected the pointer over the window's middle to reach the toy; weston's scene: $(grep -A1 cursor <<<"$scene" | tr '\n\t' '  ')"
 xdotool key Right Right
 if wait_until "$deadline_picture" tank_drawn "$((tank_client_x + tank_step))" "$tank_client_y" gt2.bmp; then
     pass "after Right Right from weston's keyboard the tank faces right one step on"
@@ -149,7 +177,8 @@ fi
 bar=$((cy0 - y0))
 close_x=$((x1 - (x1 - cx1) - bar / 2))
 close_y=$((y0 + bar / 2))
-xdotool mousemove "$close_x" "$close_y"
+point_at "$close_x" "$close_y" ||
+    fail "expected the pointer on the close button at ($close_x,$close_y) to reach the toy; weston's scene: $(grep -A1 cursor <<<"$scene" | tr '\n\t' '  ')"
 xdotool click 1
 if ! check_ends_cleanly "$toy_pid" "clicking the window's close button at ($close_x,$close_y)" \
     "$deadline_exit" "$scratch/toy.err"; then
