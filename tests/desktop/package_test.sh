@@ -18,7 +18,7 @@ source "$here/desktop_checks.sh"
 readonly app_id=org.example.tanktoy
 readonly deadline_window=30 deadline_picture=15 deadline_exit=15
 need_tools cpack dpkg-deb lintian desktop-file-validate appstreamcli man file \
-    Xvfb openbox xdotool xprop xdpyinfo import convert compare
+    Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert compare
 
 # ---------------------------------------------------------------------------------------------
 # The package.
@@ -167,17 +167,23 @@ else
     fail "expected WM_CLASS \"$startup_class\", \"$startup_class\" from StartupWMClass; saw '$wm_class'"
 fi
 
-differing=""
+# The window's client area on the screen, then the screen's picture there.
+differing="" seen=""
 tank_shown() {
     running "$toy" || give_up "the program ended while its window was looked at; its stderr: $(head -c 500 "$scratch/toy.err")"
-    import -window "$wid" "PNG24:$scratch/window.png" 2>/dev/null || return 1
-    differing=$(differing_pixels "$scratch/window.png" "$tank_client_x" "$tank_client_y" "$pictures/gt1.bmp")
+    local info x y
+    info=$(xwininfo -id "$wid" 2>&1) || { seen="xwininfo: $info"; return 1; }
+    x=$(awk -F: '/Absolute upper-left X/ { print $2 + 0 }' <<<"$info")
+    y=$(awk -F: '/Absolute upper-left Y/ { print $2 + 0 }' <<<"$info")
+    import -window root "PNG24:$scratch/screen.png" 2>"$scratch/import.err" || { seen="import: $(head -c 300 "$scratch/import.err")"; return 1; }
+    differing=$(differing_pixels "$scratch/screen.png" "$((x + tank_client_x))" "$((y + tank_client_y))" "$pictures/gt1.bmp")
+    seen="$differing pixel(s) differed, the client area at ($x,$y)"
     [[ $differing == 0 ]]
 }
 if wait_until "$deadline_picture" tank_shown; then
     pass "the window shows the tank facing up at its place (client $tank_client_x,$tank_client_y)"
 else
-    fail "expected the tank picture gt1.bmp at client ($tank_client_x,$tank_client_y) of the window; ${differing:-no} pixel(s) differed"
+    fail "expected the tank picture gt1.bmp at client ($tank_client_x,$tank_client_y) of the window; ${seen:-nothing could be seen}"
 fi
 
 window_active() {
