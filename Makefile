@@ -2,12 +2,17 @@
 # fresh machine make itself comes from scripts/setup. Every target installs what it needs first.
 BUILD      ?= build
 SANITIZED  ?= build-sanitize
+CLANGDIR   ?= build-clang
 BENCHDIR   ?= build-bench
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
+# Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
+# which read its compile database, cover them too.
+CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
+              -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package build run test test-fast test-sanitize bench \
-	package pictures format clean
+.PHONY: setup setup-test setup-bench setup-package build run test test-fast test-unit \
+        test-sanitize configure-clang test-clang lint format-check bench package pictures format clean
 
 setup:
 	@bash scripts/setup run
@@ -25,16 +30,54 @@ build: setup
 run: build
 	$(BUILD)/tanktoy
 
-# Every test: the plain build, then the same tests built with AddressSanitizer and UBSan.
-test: test-fast test-sanitize
+# Every test: the plain build, then the same tests built with AddressSanitizer and UBSan by GCC and
+# by Clang, then the analysers and the formatting check. One stage after another even under -j, so
+# that no two builds' window tests run at once.
+test:
+	$(MAKE) test-fast
+	$(MAKE) test-sanitize
+	$(MAKE) test-clang
+	$(MAKE) lint
+	$(MAKE) format-check
 
-test-fast: setup-test build
+# The plain build also builds the benchmarks, so that they cannot rot unnoticed.
+test-fast: setup-test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTANKTOY_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The tests that need no window at all, in seconds.
+test-unit: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L unit
 
 test-sanitize: setup-test
 	cmake -S . -B $(SANITIZED) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON
 	cmake --build $(SANITIZED) -j $(JOBS)
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+
+configure-clang: setup-test
+	cmake -S . -B $(CLANGDIR) $(CLANG_FLAGS)
+
+test-clang: configure-clang
+	cmake --build $(CLANGDIR) -j $(JOBS)
+	ctest --test-dir $(CLANGDIR) --output-on-failure -j $(JOBS)
+
+# clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
+# headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
+# The sources that include Qt take longest, so they go first (tests/ and shell/ sort last).
+lint: SHELL := bash
+lint: .SHELLFLAGS := -o pipefail -c
+lint: configure-clang
+	git ls-files '*.cpp' | sort -r | xargs -P $(JOBS) -n 1 clang-tidy -p $(CLANGDIR) --quiet 2>&1 \
+	    | { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
+	cppcheck --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) -j $(JOBS) --quiet \
+	    --library=googletest --library=qt --enable=warning,performance,portability \
+	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
+	    --suppressions-list=.cppcheck-suppressions
+
+# Fails on any source that `make format` would change.
+format-check: setup-test
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 bench: setup-bench
 	cmake -S . -B $(BENCHDIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DTANKTOY_BENCH=ON
@@ -53,4 +96,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(BENCHDIR)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR)

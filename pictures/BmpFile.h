@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Image.h"
+#include "Drawing.h"
 
 #include <filesystem>
 
-// Writes an uncompressed 24-bit Windows BMP: bottom-up rows, each padded to 4 bytes.
+// Writes the picture as a 24-bit uncompressed BMP file.
 // Throws std::runtime_error when the file cannot be written.
-void writeBmp(const Image& picture, const std::filesystem::path& path);
+void WriteBmp(const TDrawing& picture, const std::filesystem::path& path);

@@ -17,12 +17,12 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path folder = argv[1];
-        const Image tank = drawTank();
-        writeBmp(tank, folder / "gt1.bmp");
-        writeBmp(turnClockwise(tank), folder / "gt2.bmp");
-        writeBmp(turnHalf(tank), folder / "gt3.bmp");
-        writeBmp(turnCounterClockwise(tank), folder / "gt4.bmp");
-        writeBmp(drawShot(), folder / "gbull.bmp");
+        const TDrawing tank = DrawTank();
+        WriteBmp(tank, folder / "gt1.bmp");
+        WriteBmp(TurnClockwise(tank), folder / "gt2.bmp");
+        WriteBmp(TurnHalf(tank), folder / "gt3.bmp");
+        WriteBmp(TurnCounterClockwise(tank), folder / "gt4.bmp");
+        WriteBmp(DrawShot(), folder / "gbull.bmp");
     } catch (const std::exception& error) {
         std::cerr << "generate_pictures: " << error.what() << '\n';
         return 1;

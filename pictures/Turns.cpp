@@ -1,20 +1,20 @@
 #include "Turns.h"
 
-Image turnClockwise(const Image& picture) {
-    const int last = picture.width() - 1;
-    Image turned(picture.height(), picture.width());
-    for (int y = 0; y < turned.height(); ++y) {
-        for (int x = 0; x < turned.width(); ++x) {
-            turned.set(x, y, picture.at(y, last - x));
+TDrawing TurnClockwise(const TDrawing& picture) {
+    const int last = picture.Width() - 1;
+    TDrawing turned(picture.Height(), picture.Width());
+    for (int y = 0; y < turned.Height(); ++y) {
+        for (int x = 0; x < turned.Width(); ++x) {
+            turned.Set(x, y, picture.At(y, last - x));
         }
     }
     return turned;
 }
 
-Image turnHalf(const Image& picture) {
-    return turnClockwise(turnClockwise(picture));
+TDrawing TurnHalf(const TDrawing& picture) {
+    return TurnClockwise(TurnClockwise(picture));
 }
 
-Image turnCounterClockwise(const Image& picture) {
-    return turnClockwise(turnHalf(picture));
+TDrawing TurnCounterClockwise(const TDrawing& picture) {
+    return TurnClockwise(TurnHalf(picture));
 }

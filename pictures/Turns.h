@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Image.h"
+#include "Drawing.h"
 
 // Quarter and half turns of a square picture, pixel for pixel.
-Image turnClockwise(const Image& picture);
-Image turnHalf(const Image& picture);
-Image turnCounterClockwise(const Image& picture);
+TDrawing TurnClockwise(const TDrawing& picture);
+TDrawing TurnHalf(const TDrawing& picture);
+TDrawing TurnCounterClockwise(const TDrawing& picture);

@@ -3,9 +3,7 @@
 #include "ErrorReportText.h"
 
 TApplication::TApplication(TWindowSystem& windowSystem, std::string_view exePath)
-    : TComponent(nullptr), m_windowSystem(windowSystem), m_title(TitleFromExeName(exePath)) {
-    SetApplication(this);
-}
+    : TComponent(*this), m_windowSystem(windowSystem), m_title(TitleFromExeName(exePath)) {}
 
 // The forms go while the application, and so the window system, is still whole: their timers
 // stop on the way out.
@@ -16,10 +14,6 @@ TApplication::~TApplication() {
 void TApplication::Run() {
     if (m_mainForm)
         m_windowSystem.Run(*m_mainForm);
-}
-
-void TApplication::Terminate() {
-    m_windowSystem.Quit();
 }
 
 void TApplication::ShowException(const std::exception& error) {

@@ -33,7 +33,6 @@ public:
 
     // Shows the main form and runs the message loop until it closes.
     void Run();
-    void Terminate();
 
     // Runs an event handler; an error it raises is shown by the default error report and the
     // program goes on.

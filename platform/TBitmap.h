@@ -1,30 +1,26 @@
 #pragma once
 
+#include "BmpFormat.h"
 #include "Types.h"
 
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
-#include <vector>
 
-// A picture held as a complete 24-bit uncompressed BMP file. The layer checks the format and
-// reads the size; the window system decodes the pixels when it draws. Copies share the file,
-// which never changes, so a window system may keep a decoded copy for as long as it holds it.
+// A picture, decoded once from a 24-bit uncompressed BMP file. Copies share the pixels, which
+// never change, so a window system can draw straight from them.
 class TBitmap {
 public:
     TBitmap() = default;
     // Throws Exception when the bytes are not a 24-bit uncompressed BMP file.
     static TBitmap FromBmpFile(std::span<const std::uint8_t> bytes);
 
-    Integer Width() const { return m_width; }
-    Integer Height() const { return m_height; }
-    bool Empty() const { return !m_file; }
+    Integer Width() const { return m_pixels ? m_pixels->Width : 0; }
+    Integer Height() const { return m_pixels ? m_pixels->Height : 0; }
+    bool Empty() const { return !m_pixels; }
     // Null for an empty picture.
-    const std::shared_ptr<const std::vector<std::uint8_t>>& BmpFile() const { return m_file; }
+    const TPixels* Pixels() const { return m_pixels.get(); }
 
 private:
-    Integer m_width{0};
-    Integer m_height{0};
-    std::shared_ptr<const std::vector<std::uint8_t>> m_file;
+    std::shared_ptr<const TPixels> m_pixels;
 };

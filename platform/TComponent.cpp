@@ -1,7 +1,21 @@
 #include "TComponent.h"
 
+#include <stdexcept>
+
+namespace {
+
+TComponent& Checked(TComponent* owner) {
+    if (!owner)
+        throw std::invalid_argument("a component needs an owner");
+    return *owner;
+}
+
+} // namespace
+
 TComponent::TComponent(TComponent* owner)
-    : m_owner(owner), m_application(owner ? owner->m_application : nullptr) {}
+    : m_owner(owner), m_application(&Checked(owner).Application()) {}
+
+TComponent::TComponent(TApplication& application) : m_application(&application) {}
 
 TComponent::~TComponent() {
     DestroyComponents();

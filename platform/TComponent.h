@@ -11,9 +11,10 @@ class TDesignReader;
 struct TDesignProperty;
 
 // A component has a name and an owner. The owner frees what it owns when it is freed itself,
-// in the reverse order of creation.
+// in the reverse order of creation. Every chain of owners ends at the application.
 class TComponent : public TObject {
 public:
+    // Throws std::invalid_argument for a null owner: only the application has none.
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
 
@@ -23,9 +24,8 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
     TComponent* Owner() const { return m_owner; }
 
-    // The application at the root of the ownership chain, or null for a component that no
-    // application owns (tests build such components on their own).
-    TApplication* Application() const { return m_application; }
+    // The application at the root of the ownership chain.
+    TApplication& Application() const { return *m_application; }
 
     // Creates a component of class T owned by this one.
     template <class T, class... Args> T& Create(Args&&... args) {
@@ -39,8 +39,8 @@ public:
     virtual bool SetDesignProperty(const TDesignProperty& property, TDesignReader& reader);
 
 protected:
-    // For an application, which is the root of its own chain.
-    void SetApplication(TApplication* application) { m_application = application; }
+    // For the application, which is the root of its own chain.
+    explicit TComponent(TApplication& application);
     // Frees the owned components now, newest first, while the owner is still whole.
     void DestroyComponents();
 

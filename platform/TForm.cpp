@@ -8,7 +8,11 @@
 #include <algorithm>
 #include <limits>
 
-TForm::TForm(TComponent* owner, TFormDesign design) : TWinControl(owner), m_design(design) {}
+TForm::TForm(TComponent* owner, const TFormDesign& design) : TWinControl(owner), m_design(design) {}
+
+TForm::~TForm() {
+    Application().WindowSystem().FormDestroyed(*this);
+}
 
 void TForm::Build() {
     const auto text =
@@ -34,10 +38,7 @@ void TForm::DispatchKeyDown(Word key, TShiftState shift) {
 }
 
 template <class Handler> void TForm::HandleEvent(Handler handler) {
-    if (Application())
-        Application()->Dispatch(handler);
-    else
-        handler();
+    Application().Dispatch(handler);
 }
 
 void TForm::PaintClient(TCanvas& canvas, const TRect& area) const {
@@ -59,8 +60,8 @@ void TForm::InvalidateChildArea(const TRect& area) const {
     // Keep what reaches the window system inside the 32-bit coordinates toolkits work in.
     constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max() / 2;
     const TRect visible = area.Intersected({-limit, -limit, limit, limit});
-    if (!visible.IsEmpty() && Application())
-        Application()->WindowSystem().Invalidate(*this, visible);
+    if (!visible.IsEmpty())
+        Application().WindowSystem().Invalidate(*this, visible);
 }
 
 bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignReader& reader) {

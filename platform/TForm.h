@@ -24,7 +24,8 @@ struct TFormDesign {
 // from its design data.
 class TForm : public TWinControl {
 public:
-    TForm(TComponent* owner, TFormDesign design);
+    TForm(TComponent* owner, const TFormDesign& design);
+    ~TForm() override;
 
     std::string_view ClassName() const override { return "TForm"; }
 
@@ -78,7 +79,7 @@ protected:
 
 private:
     friend class TDesignReader;
-    // Runs an event handler; with an application, an error it raises is reported there.
+    // Runs an event handler; an error it raises is reported by the application.
     template <class Handler> void HandleEvent(Handler handler);
 
     using TFieldBinding = std::function<bool(TComponent&)>;

@@ -5,7 +5,6 @@
 #include "TApplication.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
@@ -37,10 +36,8 @@ void TTimer::UpdateTimer() {
     Stop();
     if (!m_enabled || m_interval == 0 || !m_onTimer)
         return;
-    if (!Application())
-        throw std::logic_error("a timer needs an application to tick");
-    m_ticking = Application()->WindowSystem().StartTimer(std::max(m_interval, MinimumInterval),
-                                                         [this] { Tick(); });
+    m_ticking = Application().WindowSystem().StartTimer(std::max(m_interval, MinimumInterval),
+                                                        [this] { Tick(); });
     if (!m_ticking) {
         // A timer that does not tick must not read as enabled.
         m_enabled = false;
@@ -50,11 +47,11 @@ void TTimer::UpdateTimer() {
 
 void TTimer::Stop() {
     if (m_ticking)
-        Application()->WindowSystem().StopTimer(*std::exchange(m_ticking, std::nullopt));
+        Application().WindowSystem().StopTimer(*std::exchange(m_ticking, std::nullopt));
 }
 
 void TTimer::Tick() {
-    Application()->Dispatch([&] {
+    Application().Dispatch([&] {
         if (m_onTimer)
             m_onTimer(this);
     });

@@ -31,8 +31,9 @@ public:
     // Shows a modal error box with one OK button.
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
 
-    // Shows the main form's window and runs the message loop until that window closes.
+    // Shows the main form's window and runs the message loop until that window closes or is gone.
     virtual void Run(TForm& mainForm) = 0;
-    // Ends the message loop.
-    virtual void Quit() = 0;
+
+    // The form is being freed: nothing of the window system may refer to it any longer.
+    virtual void FormDestroyed(const TForm& form) = 0;
 };

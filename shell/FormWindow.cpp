@@ -62,8 +62,7 @@ bool TFormWindow::event(QEvent* event) {
 }
 
 void TFormWindow::KeyDown(const QKeyEvent& event) {
-    if (const std::optional<Word> key = VirtualKeyOf(event))
-        m_form.DispatchKeyDown(*key, ShiftStateFromQt(event.modifiers()));
+    m_form.DispatchKeyDown(VirtualKeyOf(event), ShiftStateFromQt(event.modifiers()));
 }
 
 bool TFormWindow::viewportEvent(QEvent* event) {
@@ -82,7 +81,7 @@ void TFormWindow::Paint(const QRect& dirty) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPoint offset = ScrollOffset();
     painter.translate(-offset);
-    TQtCanvas canvas(painter, palette(), m_pictures);
+    TQtCanvas canvas(painter, palette());
     const QRect area = dirty.translated(offset);
     m_form.PaintClient(canvas, TRect::FromBounds(area.x(), area.y(), area.width(), area.height()));
 }
@@ -93,10 +92,14 @@ void TFormWindow::scrollContentsBy(int dx, int dy) {
 
 void TFormWindow::UpdateScrollBars() {
     const TRect range = m_form.ScrollRange();
-    const QSize page = viewport()->size();
     constexpr std::int64_t most = std::numeric_limits<int>::max();
     const auto width = static_cast<int>(std::min(range.Right, most));
     const auto height = static_cast<int>(std::min(range.Bottom, most));
+    // Whether a bar is needed is decided by the client area as it would be without bars; the
+    // viewport itself is smaller while they show, which would keep them up.
+    const QSize withoutBars = maximumViewportSize();
+    const bool fits = width <= withoutBars.width() && height <= withoutBars.height();
+    const QSize page = fits ? withoutBars : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, width - page.width()));
     horizontalScrollBar()->setPageStep(page.width());
     verticalScrollBar()->setRange(0, std::max(0, height - page.height()));

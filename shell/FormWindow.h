@@ -37,7 +37,6 @@ private:
     void FitOuterSizeToFrame();
 
     TForm& m_form;
-    TPictureCache m_pictures;
     QSize m_outerSize;
     bool m_fittedToFrame{false};
 };

@@ -2,6 +2,8 @@
 
 #include "TBitmap.h"
 
+#include <QImage>
+
 namespace {
 
 // The layer hands over rectangles already clipped to the area being repainted, which Qt gave in
@@ -13,19 +15,8 @@ QRect ToQRect(const TRect& area) {
 
 } // namespace
 
-const QImage& TPictureCache::Image(const TBitmap& picture) {
-    const auto& file = picture.BmpFile();
-    auto found = m_images.find(file.get());
-    if (found == m_images.end()) {
-        QImage image = QImage::fromData(file->data(), static_cast<int>(file->size()), "BMP")
-                           .convertToFormat(QImage::Format_RGB32);
-        found = m_images.emplace(file.get(), TDecoded{file, std::move(image)}).first;
-    }
-    return found->second.Image;
-}
-
-TQtCanvas::TQtCanvas(QPainter& painter, const QPalette& palette, TPictureCache& pictures)
-    : m_painter(painter), m_palette(palette), m_pictures(pictures) {}
+TQtCanvas::TQtCanvas(QPainter& painter, const QPalette& palette)
+    : m_painter(painter), m_palette(palette) {}
 
 QColor TQtCanvas::ColorOf(TColor color, const QPalette& palette) {
     switch (color) {
@@ -47,5 +38,9 @@ void TQtCanvas::DrawBitmap(const TRect& target, const TBitmap& picture, std::int
                            std::int64_t sourceTop) {
     const QRect source(static_cast<int>(sourceLeft), static_cast<int>(sourceTop),
                        static_cast<int>(target.Width()), static_cast<int>(target.Height()));
-    m_painter.drawImage(ToQRect(target), m_pictures.Image(picture), source);
+    const TPixels& pixels = *picture.Pixels();
+    // Over the layer's own pixels, which are laid out as Qt's RGB32: nothing is copied.
+    const QImage image(reinterpret_cast<const uchar*>(pixels.Rows.data()), pixels.Width,
+                       pixels.Height, qsizetype{pixels.Width} * 4, QImage::Format_RGB32);
+    m_painter.drawImage(ToQRect(target), image, source);
 }

@@ -2,33 +2,37 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimerEvent>
 #include <algorithm>
 #include <climits>
 
 TQtWindowSystem::~TQtWindowSystem() = default;
 
 std::optional<TTimerId> TQtWindowSystem::StartTimer(Cardinal interval, std::function<void()> tick) {
-    auto timer = std::make_unique<QTimer>();
     // Qt merges ticks that come due while the loop is busy, so they never pile up.
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(static_cast<int>(std::min<Cardinal>(interval, INT_MAX)));
-    QObject::connect(timer.get(), &QTimer::timeout, std::move(tick));
-    timer->start();
-    if (!timer->isActive())
+    const int id =
+        startTimer(static_cast<int>(std::min<Cardinal>(interval, INT_MAX)), Qt::PreciseTimer);
+    if (id == 0)
         return std::nullopt;
-    const TTimerId id = m_nextTimerId++;
-    m_timers.emplace(id, std::move(timer));
-    return id;
+    m_ticks[id] = std::move(tick);
+    return static_cast<TTimerId>(id);
 }
 
 void TQtWindowSystem::StopTimer(TTimerId timer) {
-    const auto found = m_timers.find(timer);
-    if (found == m_timers.end())
+    const auto found = m_ticks.find(static_cast<int>(timer));
+    if (found == m_ticks.end())
         return;
-    found->second->stop();
-    // A timer may be stopped from inside its own tick; Qt frees it once that has returned.
-    found->second.release()->deleteLater();
-    m_timers.erase(found);
+    killTimer(found->first);
+    m_ticks.erase(found);
+}
+
+void TQtWindowSystem::timerEvent(QTimerEvent* event) {
+    const auto found = m_ticks.find(event->timerId());
+    if (found == m_ticks.end())
+        return;
+    // A copy, since the tick may stop its own timer.
+    const std::function<void()> tick = found->second;
+    tick();
 }
 
 void TQtWindowSystem::Invalidate(const TForm& form, const TRect& area) {
@@ -45,6 +49,7 @@ void TQtWindowSystem::ShowError(const std::string& caption, const std::string& t
 TFormWindow& TQtWindowSystem::Show(TForm& mainForm) {
     m_window = std::make_unique<TFormWindow>(mainForm);
     m_window->show();
+    m_windowGone.emplace(*m_window, [] { QApplication::quit(); });
     return *m_window;
 }
 
@@ -53,6 +58,9 @@ void TQtWindowSystem::Run(TForm& mainForm) {
     QApplication::exec();
 }
 
-void TQtWindowSystem::Quit() {
-    QApplication::quit();
+void TQtWindowSystem::FormDestroyed(const TForm& form) {
+    if (m_window && &m_window->Form() == &form) {
+        m_windowGone.reset();
+        m_window.reset();
+    }
 }

@@ -2,31 +2,37 @@
 
 #include "FormWindow.h"
 #include "TWindowSystem.h"
+#include "WindowGoneWatch.h"
 
-#include <QTimer>
+#include <QObject>
 #include <map>
 #include <memory>
+#include <optional>
 
-// The layer's window system on Qt Widgets: Qt timers, the form's window, Qt's message box and
-// its event loop.
-class TQtWindowSystem final : public TWindowSystem {
+// The layer's window system on Qt Widgets: Qt's timers of this object, the form's window, Qt's
+// message box and its event loop.
+class TQtWindowSystem : public QObject, public TWindowSystem {
 public:
     TQtWindowSystem() = default;
     ~TQtWindowSystem() override;
 
+    // Returns nothing when Qt gives no timer.
     std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override;
     void StopTimer(TTimerId timer) override;
     void Invalidate(const TForm& form, const TRect& area) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     void Run(TForm& mainForm) override;
-    void Quit() override;
+    void FormDestroyed(const TForm& form) override;
 
     // Opens the main form's window without running the loop; Run does this first.
     TFormWindow& Show(TForm& mainForm);
-    TFormWindow* Window() const { return m_window.get(); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
 
 private:
-    std::map<TTimerId, std::unique_ptr<QTimer>> m_timers;
-    TTimerId m_nextTimerId{1};
+    std::map<int, std::function<void()>> m_ticks;
     std::unique_ptr<TFormWindow> m_window;
+    // Ends the loop when another program destroys the window, as closing it would.
+    std::optional<TWindowGoneWatch> m_windowGone;
 };

@@ -164,11 +164,11 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers) {
     return shift;
 }
 
-std::optional<Word> VirtualKeyOf(const QKeyEvent& event) {
+Word VirtualKeyOf(const QKeyEvent& event) {
 #ifdef Q_OS_WIN
     // Windows says which key it was; only events made up in code carry no native key.
     if (event.nativeVirtualKey() != 0)
         return static_cast<Word>(event.nativeVirtualKey());
 #endif
-    return VirtualKeyFromQt(event.key(), event.modifiers());
+    return VirtualKeyFromQt(event.key(), event.modifiers()).value_or(VK_NO_WINDOWS_CODE);
 }

@@ -12,39 +12,39 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder under the system's temporary directory, removed again with its contents.
-class TemporaryFolder {
+class TTemporaryFolder {
 public:
-    TemporaryFolder() {
+    TTemporaryFolder() {
         std::mt19937_64 random(std::random_device{}() ^
                                static_cast<std::uint64_t>(
                                    std::chrono::steady_clock::now().time_since_epoch().count()));
         do {
-            path_ = fs::temp_directory_path() / ("tanktoy-pictures-" + std::to_string(random()));
-        } while (!fs::create_directory(path_));
+            m_path = fs::temp_directory_path() / ("tanktoy-pictures-" + std::to_string(random()));
+        } while (!fs::create_directory(m_path));
     }
-    ~TemporaryFolder() {
+    ~TTemporaryFolder() {
         std::error_code ignored;
-        fs::remove_all(path_, ignored);
+        fs::remove_all(m_path, ignored);
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    TTemporaryFolder(const TTemporaryFolder&) = delete;
+    TTemporaryFolder& operator=(const TTemporaryFolder&) = delete;
 
-    const fs::path& path() const { return path_; }
+    const fs::path& Path() const { return m_path; }
 
 private:
-    fs::path path_;
+    fs::path m_path;
 };
 
 TEST(PictureGenerator, CommittedPicturesAreItsOutput) {
-    const TemporaryFolder folder;
+    const TTemporaryFolder folder;
     const std::string command =
-        std::string("\"") + GENERATE_PICTURES + "\" \"" + folder.path().string() + "\"";
+        std::string("\"") + GENERATE_PICTURES + "\" \"" + folder.Path().string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     for (const std::string name : {"gt1", "gt2", "gt3", "gt4", "gbull"}) {
-        const auto generated = readBytes(folder.path() / (name + ".bmp"));
+        const auto generated = ReadBytes(folder.Path() / (name + ".bmp"));
         ASSERT_FALSE(generated.empty()) << name;
-        EXPECT_EQ(generated, readBytes(committedPicture(name))) << name;
+        EXPECT_EQ(generated, ReadBytes(CommittedPicture(name))) << name;
     }
 }
 

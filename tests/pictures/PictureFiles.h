@@ -7,24 +7,25 @@
 #include <string>
 #include <vector>
 
-// Where the committed sprite pictures live, e.g. committedPicture("gt1") for gt1.bmp.
-std::filesystem::path committedPicture(const std::string& name);
+// Where the committed sprite pictures live, e.g. CommittedPicture("gt1") for gt1.bmp.
+std::filesystem::path CommittedPicture(const std::string& name);
 
-QImage loadPicture(const std::filesystem::path& path);
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
+QImage LoadPicture(const std::filesystem::path& path);
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 
-struct Colour {
-    int red, green, blue;
+// A colour's red, green and blue channels.
+struct TChannels {
+    int Red, Green, Blue;
 };
 
-// Every colour whose channels lie between those of `low` and `high`.
-struct ColourRange {
-    Colour low, high;
+// Every colour whose channels lie between those of `Low` and `High`.
+struct TColourRange {
+    TChannels Low, High;
 };
 
-ColourRange exactly(Colour colour);
-ColourRange about(Colour colour, int tolerance = 10);
+TColourRange Exactly(TChannels colour);
+TColourRange About(TChannels colour, int tolerance = 10);
 
-::testing::AssertionResult colourIn(QRgb actual, const ColourRange& range);
+::testing::AssertionResult ColourIn(QRgb actual, const TColourRange& range);
 
-int distinctColours(const QImage& picture);
+int DistinctColours(const QImage& picture);

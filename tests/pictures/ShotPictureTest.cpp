@@ -8,62 +8,62 @@
 
 namespace {
 
-constexpr int last = 8;
-constexpr int centre = 4;
+constexpr int kLast = 8;
+constexpr int kCentre = 4;
 
 class ShotPicture : public ::testing::Test {
 protected:
-    QImage shot = loadPicture(committedPicture("gbull"));
+    QImage shot = LoadPicture(CommittedPicture("gbull"));
 };
 
-struct NamedPixels {
-    std::string name;
-    std::vector<QPoint> where;
-    Colour colour;
+struct TNamedPixels {
+    std::string Name;
+    std::vector<QPoint> Where;
+    TChannels Colour;
 };
 
 class ShotPictureNamedPixels : public ShotPicture,
-                               public ::testing::WithParamInterface<NamedPixels> {};
+                               public ::testing::WithParamInterface<TNamedPixels> {};
 
 TEST_P(ShotPictureNamedPixels, HaveTheirExactColour) {
     ASSERT_FALSE(shot.isNull());
-    for (const QPoint& point : GetParam().where) {
-        EXPECT_TRUE(colourIn(shot.pixel(point), exactly(GetParam().colour)))
+    for (const QPoint& point : GetParam().Where) {
+        EXPECT_TRUE(ColourIn(shot.pixel(point), Exactly(GetParam().Colour)))
             << "at (" << point.x() << ", " << point.y() << ")";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gbull, ShotPictureNamedPixels,
-    ::testing::Values(NamedPixels{"Centre", {{4, 4}}, {236, 0, 40}},
-                      NamedPixels{"EdgeMiddles", {{4, 0}, {8, 4}, {4, 8}, {0, 4}}, {140, 0, 12}},
-                      NamedPixels{"Corners", {{0, 0}, {8, 0}, {0, 8}, {8, 8}}, {232, 225, 205}},
-                      NamedPixels{"BesideCorners",
-                                  {{1, 0}, {0, 1}, {7, 0}, {8, 1}, {0, 7}, {1, 8}, {8, 7}, {7, 8}},
-                                  {219, 198, 180}},
-                      NamedPixels{"TwoFromCorners",
-                                  {{2, 0}, {0, 2}, {6, 0}, {8, 2}, {0, 6}, {2, 8}, {8, 6}, {6, 8}},
-                                  {201, 153, 141}},
-                      NamedPixels{
+    ::testing::Values(TNamedPixels{"Centre", {{4, 4}}, {236, 0, 40}},
+                      TNamedPixels{"EdgeMiddles", {{4, 0}, {8, 4}, {4, 8}, {0, 4}}, {140, 0, 12}},
+                      TNamedPixels{"Corners", {{0, 0}, {8, 0}, {0, 8}, {8, 8}}, {232, 225, 205}},
+                      TNamedPixels{"BesideCorners",
+                                   {{1, 0}, {0, 1}, {7, 0}, {8, 1}, {0, 7}, {1, 8}, {8, 7}, {7, 8}},
+                                   {219, 198, 180}},
+                      TNamedPixels{"TwoFromCorners",
+                                   {{2, 0}, {0, 2}, {6, 0}, {8, 2}, {0, 6}, {2, 8}, {8, 6}, {6, 8}},
+                                   {201, 153, 141}},
+                      TNamedPixels{
                           "InsideCorners", {{1, 1}, {7, 1}, {1, 7}, {7, 7}}, {168, 81, 76}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(ShotPicture, IsTheSameMirroredEitherWay) {
-    for (int y = 0; y <= last; ++y) {
-        for (int x = 0; x <= last; ++x) {
-            EXPECT_EQ(shot.pixel(x, y), shot.pixel(last - x, y))
+    for (int y = 0; y <= kLast; ++y) {
+        for (int x = 0; x <= kLast; ++x) {
+            EXPECT_EQ(shot.pixel(x, y), shot.pixel(kLast - x, y))
                 << "left-right at " << x << ", " << y;
-            EXPECT_EQ(shot.pixel(x, y), shot.pixel(x, last - y))
+            EXPECT_EQ(shot.pixel(x, y), shot.pixel(x, kLast - y))
                 << "top-bottom at " << x << ", " << y;
         }
     }
 }
 
 TEST_F(ShotPicture, CentreIsBrightest) {
-    const int centreRed = qRed(shot.pixel(centre, centre));
-    for (int y = 0; y <= last; ++y) {
-        for (int x = 0; x <= last; ++x) {
-            if (x != centre || y != centre) {
+    const int centreRed = qRed(shot.pixel(kCentre, kCentre));
+    for (int y = 0; y <= kLast; ++y) {
+        for (int x = 0; x <= kLast; ++x) {
+            if (x != kCentre || y != kCentre) {
                 EXPECT_LT(qRed(shot.pixel(x, y)), centreRed) << "at (" << x << ", " << y << ")";
             }
         }
@@ -73,8 +73,8 @@ TEST_F(ShotPicture, CentreIsBrightest) {
 TEST_F(ShotPicture, DarkensFromCentreToEachEdge) {
     const QPoint directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (const QPoint& step : directions) {
-        for (int out = 0; out < centre; ++out) {
-            const QPoint inner = QPoint(centre, centre) + step * out;
+        for (int out = 0; out < kCentre; ++out) {
+            const QPoint inner = QPoint(kCentre, kCentre) + step * out;
             EXPECT_GT(qRed(shot.pixel(inner)), qRed(shot.pixel(inner + step)))
                 << "from (" << inner.x() << ", " << inner.y() << ")";
         }
@@ -83,9 +83,9 @@ TEST_F(ShotPicture, DarkensFromCentreToEachEdge) {
 
 TEST_F(ShotPicture, IsPureRedInsideItsRim) {
     // Only the pixels about the corners blend with the background.
-    for (int y = 0; y <= last; ++y) {
-        for (int x = 0; x <= last; ++x) {
-            const int across = std::abs(x - centre) + std::abs(y - centre);
+    for (int y = 0; y <= kLast; ++y) {
+        for (int x = 0; x <= kLast; ++x) {
+            const int across = std::abs(x - kCentre) + std::abs(y - kCentre);
             if (across <= 5) {
                 EXPECT_EQ(qGreen(shot.pixel(x, y)), 0) << "at (" << x << ", " << y << ")";
                 EXPECT_GE(qRed(shot.pixel(x, y)), 120) << "at (" << x << ", " << y << ")";
@@ -95,7 +95,7 @@ TEST_F(ShotPicture, IsPureRedInsideItsRim) {
 }
 
 TEST_F(ShotPicture, HasSeventeenColours) {
-    EXPECT_EQ(distinctColours(shot), 17);
+    EXPECT_EQ(DistinctColours(shot), 17);
 }
 
 } // namespace

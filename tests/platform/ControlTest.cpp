@@ -3,10 +3,12 @@
 #include "TCanvas.h"
 #include "TImage.h"
 #include "TPanel.h"
+#include "TTimer.h"
 #include "TestBitmap.h"
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -151,12 +153,18 @@ TEST(Ownership, AnOwnerFreesWhatItOwnsNewestFirst) {
         std::vector<std::string>& m_log;
     };
     {
-        TLogged root(nullptr, "root", freed);
+        THeadlessWindowSystem windowSystem;
+        TApplication application(windowSystem, "tanktoy");
+        TLogged& root = application.Create<TLogged>("root", freed);
         TLogged& first = root.Create<TLogged>("first", freed);
         first.Create<TLogged>("first's own", freed);
         root.Create<TLogged>("second", freed);
     }
     EXPECT_EQ(freed, (std::vector<std::string>{"root", "second", "first", "first's own"}));
+}
+
+TEST(Ownership, EveryComponentBelongsToTheApplication) {
+    EXPECT_THROW(TTimer(nullptr), std::invalid_argument);
 }
 
 } // namespace

@@ -1,120 +1,152 @@
 // Drives the toy with long random runs of key-downs and clock steps and compares every step with
-// a small model of the rules written here, independently of the handlers.
-#include "PlayfieldFixture.h"
+// the model of its rules, which is written independently of the handlers.
+#include "Toy.h"
+#include "ToyModel.h"
 #include "VirtualKeys.h"
 
-#include <array>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
+#include <span>
 
 namespace {
 
-enum Direction { None, Up, Right, Down, Left };
+using enum TToyModel::TDirection;
+using TPlace = TToyModel::TPlace;
+constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
 
-struct TModel {
-    struct TPlace {
-        std::int64_t x, y;
-        bool operator==(const TPlace&) const = default;
-    };
-    TPlace tank{104, 48};
-    // The four tank pictures' places, by the direction each shows.
-    std::array<TPlace, 5> pictures{{{0, 0}, {104, 48}, {136, 48}, {168, 48}, {200, 48}}};
-    Direction shown = Up;
-    Direction facing = None;
-    TPlace shot{160, 128};
-    bool shotSeen = false;
-    Direction flying = None;
-    std::uint64_t flyingSince = 0;
+TPlace PlaceOf(const TImage* picture) {
+    return {picture->Left(), picture->Top()};
+}
 
-    static std::int64_t Wrap(std::int64_t value) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+// Stops at the first difference, naming the step.
+void ExpectSame(const TToy& toy, const TToyModel& model, long step) {
+    const TForm1& form = *toy.form;
+    const TImage* pictures[] = {nullptr, form.gt1, form.gt2, form.gt3, form.gt4};
+    const TTimer* timers[] = {nullptr, form.Tbgt1, form.Tbgt2, form.Tbgt3, form.Tbgt4};
+    for (auto d : {Up, Right, Down, Left}) {
+        ASSERT_EQ(PlaceOf(pictures[d]), model.Pictures[d])
+            << "step " << step << ", picture " << pictures[d]->Name();
+        ASSERT_EQ(pictures[d]->Visible(), d == model.Shown) << "step " << step;
+        ASSERT_EQ(timers[d]->Enabled(), d == model.Flying) << "step " << step;
     }
+    ASSERT_EQ(PlaceOf(form.gbull), model.Shot) << "step " << step;
+    ASSERT_EQ(form.gbull->Visible(), model.ShotSeen) << "step " << step;
+}
 
-    void KeyDown(Word key, std::uint64_t now) {
-        for (Direction d : {Right, Down, Left})
-            pictures[d] = tank;
-        if (key == VK_SPACE) {
-            const std::array<TPlace, 5> offsets{{{0, 0}, {12, 0}, {25, 12}, {12, 25}, {0, 12}}};
-            shot = {Wrap(tank.x + offsets[shown].x), Wrap(tank.y + offsets[shown].y)};
-            if (flying != shown)
-                flyingSince = now;
-            flying = shown;
-        }
-        const std::array<TPlace, 5> steps{{{0, 0}, {0, -4}, {4, 0}, {0, 4}, {-4, 0}}};
-        const Direction pressed = key == VK_UP      ? Up
-                                  : key == VK_RIGHT ? Right
-                                  : key == VK_DOWN  ? Down
-                                  : key == VK_LEFT  ? Left
-                                                    : None;
-        if (pressed != None) {
-            tank = {Wrap(tank.x + steps[pressed].x), Wrap(tank.y + steps[pressed].y)};
-            facing = pressed;
-        }
-        if (facing != None)
-            shown = facing;
-        pictures[Up] = tank;
+// One toy and its model, moved on together.
+struct TTwins {
+    TToy Toy;
+    TToyModel Model;
+
+    void KeyDown(Word key, TShiftState shift = {}) {
+        Toy.form->DispatchKeyDown(key, shift);
+        Model.KeyDown(key);
     }
-
-    void Millisecond(std::uint64_t now) {
-        if (flying == None || now == flyingSince || (now - flyingSince) % 10 != 0)
-            return;
-        const std::array<TPlace, 5> steps{{{0, 0}, {0, -6}, {6, 0}, {0, 6}, {-6, 0}}};
-        shot = {Wrap(shot.x + steps[flying].x), Wrap(shot.y + steps[flying].y)};
-        shotSeen = true;
+    // A millisecond at a time, every tick delivered as it falls due.
+    void Elapse(int milliseconds) {
+        for (; milliseconds > 0; --milliseconds) {
+            Toy.windowSystem.Advance(1);
+            Toy.windowSystem.DeliverTicks();
+            Model.Advance(1);
+            Model.DeliverTicks();
+        }
+    }
+    // The loop was busy for a while: the ticks that fell due meanwhile are merged into one.
+    void Stall(int milliseconds) {
+        Toy.windowSystem.Advance(static_cast<std::uint64_t>(milliseconds));
+        Model.Advance(static_cast<std::uint64_t>(milliseconds));
+        Toy.windowSystem.DeliverTicks();
+        Model.DeliverTicks();
+    }
+    void PlaceTank(TPlace place) {
+        Toy.form->gt1->SetLeft(static_cast<Integer>(place.X));
+        Toy.form->gt1->SetTop(static_cast<Integer>(place.Y));
+        Model.PlaceTank(place);
+    }
+    void PlaceShot(TPlace place) {
+        Toy.form->gbull->SetLeft(static_cast<Integer>(place.X));
+        Toy.form->gbull->SetTop(static_cast<Integer>(place.Y));
+        Model.Shot = place;
     }
 };
 
-void ExpectSame(const TToy& toy, const TModel& model, int step) {
-    const TForm1& form = *toy.form;
-    const TImage* pictures[] = {nullptr, form.gt1, form.gt2, form.gt3, form.gt4};
-    for (Direction d : {Up, Right, Down, Left}) {
-        ASSERT_EQ(TModel::TPlace(pictures[d]->Left(), pictures[d]->Top()), model.pictures[d])
-            << "step " << step << ", picture " << pictures[d]->Name();
-        ASSERT_EQ(pictures[d]->Visible(), d == model.shown) << "step " << step;
-    }
-    ASSERT_EQ(TModel::TPlace(form.gbull->Left(), form.gbull->Top()), model.shot) << "step " << step;
-    ASSERT_EQ(form.gbull->Visible(), model.shotSeen) << "step " << step;
-    const TTimer* timers[] = {nullptr, form.Tbgt1, form.Tbgt2, form.Tbgt3, form.Tbgt4};
-    for (Direction d : {Up, Right, Down, Left})
-        ASSERT_EQ(timers[d]->Enabled(), d == model.flying) << "step " << step;
-}
-
-void Play(std::uint32_t seed, std::int32_t startLeft, std::int32_t startTop) {
-    TToy toy;
-    TModel model;
-    toy.form->gt1->SetLeft(startLeft);
-    toy.form->gt1->SetTop(startTop);
-    model.tank = model.pictures[Up] = {startLeft, startTop};
-
+void Play(std::uint32_t seed, TPlace start) {
+    TTwins twins;
+    twins.PlaceTank(start);
     std::mt19937 random(seed);
     const Word keys[] = {VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_SHIFT, 'A', VK_TAB};
     std::uniform_int_distribution<std::size_t> pickKey(0, std::size(keys) - 1);
     std::uniform_int_distribution<int> pickPause(0, 25);
-    for (int step = 0; step < 20000; ++step) {
-        if (random() % 2 == 0) {
-            const Word key = keys[pickKey(random)];
-            toy.form->DispatchKeyDown(key, {});
-            model.KeyDown(key, toy.windowSystem.Now());
-        } else {
-            for (int ms = pickPause(random); ms > 0; --ms) {
-                toy.windowSystem.Elapse(1);
-                model.Millisecond(toy.windowSystem.Now());
-            }
-        }
-        ExpectSame(toy, model, step);
+    for (long step = 0; step < 20000; ++step) {
+        if (random() % 2 == 0)
+            twins.KeyDown(keys[pickKey(random)]);
+        else
+            twins.Elapse(pickPause(random));
+        ExpectSame(twins.Toy, twins.Model, step);
         if (testing::Test::HasFatalFailure())
             return;
     }
 }
 
 TEST(RandomPlay, MatchesTheModelFromTheStart) {
-    Play(20261218, 104, 48);
+    Play(20261218, {104, 48});
 }
 
 TEST(RandomPlay, MatchesTheModelAcrossThe32BitLimits) {
-    Play(7, std::numeric_limits<std::int32_t>::max() - 30,
-         std::numeric_limits<std::int32_t>::min() + 30);
+    Play(7, {kMost - 30, kLeast + 30});
+}
+
+// A million events of every kind the toy can meet: the five keys and others, with modifiers
+// held, bursts of auto-repeats, ticks delivered at once or merged behind a busy loop, and the
+// tank and the shot put near the 32-bit limits.
+TEST(RandomPlay, SoakOfAMillionEvents) {
+    TTwins twins;
+    std::mt19937 random(4242);
+    const Word keys[] = {VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN,   VK_SHIFT,  VK_CONTROL,
+                         VK_MENU,  'A',     '0',   VK_TAB,   VK_F1 + 9, VK_RETURN, 0xFF};
+    const TShiftState shifts[] = {{},
+                                  {TShiftKey::ssShift},
+                                  {TShiftKey::ssAlt},
+                                  {TShiftKey::ssCtrl},
+                                  {TShiftKey::ssShift, TShiftKey::ssAlt, TShiftKey::ssCtrl}};
+    const std::int64_t nearLimits[] = {kMost - 2, kMost - 40, kLeast + 2, kLeast + 40, -20, 500};
+    const auto pick = [&](const auto& choices) { return choices[random() % std::size(choices)]; };
+    constexpr long kEvents = 1'000'000;
+    for (long event = 0; event < kEvents;) {
+        switch (random() % 16) {
+        case 0: // an arrow or the space bar held down
+            for (int repeat = 2 + static_cast<int>(random() % 40); repeat > 0; --repeat, ++event)
+                twins.KeyDown(pick(std::span(keys, 5)));
+            break;
+        case 1:
+            twins.Stall(static_cast<int>(random() % 200));
+            ++event;
+            break;
+        case 2:
+            if (random() % 8 == 0) {
+                twins.PlaceTank({pick(nearLimits), pick(nearLimits)});
+                twins.PlaceShot({pick(nearLimits), pick(nearLimits)});
+            }
+            ++event;
+            break;
+        case 3:
+        case 4:
+        case 5:
+            twins.Elapse(static_cast<int>(random() % 30));
+            ++event;
+            break;
+        default:
+            twins.KeyDown(pick(keys), pick(shifts));
+            ++event;
+            break;
+        }
+        ExpectSame(twins.Toy, twins.Model, event);
+        if (testing::Test::HasFatalFailure())
+            return;
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 // Runs the window tests on Qt's offscreen platform, so they need no display; listing the tests
 // needs none either. A binary built with TANKTOY_TEST_SCALE_FACTOR runs on scaled screens.
+#include "Watchdog.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -12,5 +14,6 @@ int main(int argc, char* argv[]) {
 #endif
     int qtArgc = 1;
     QApplication qt(qtArgc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new TWatchdog);
     return RUN_ALL_TESTS();
 }

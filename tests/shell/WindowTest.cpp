@@ -45,6 +45,14 @@ TEST_F(Window, ATurnShowsThePictureTrailingOneStep) {
     EXPECT_EQ(shot.pixel(OnPanel(105, 60)), Face()); // the column the picture left
 }
 
+TEST_F(Window, AKeyWithoutAWindowsCodeStillReachesTheHandler) {
+    QTest::keyClick(window, Qt::Key_Right);
+    QTest::keyClick(window, Qt::Key_Right);
+    // The picture trails at (108, 48); any key-down brings it onto the tank.
+    QTest::keyClick(window, Qt::Key_Launch0);
+    EXPECT_EQ(PictureMismatches(Grab(), Picture("gt2.bmp"), OnPanel(112, 48)), 0);
+}
+
 TEST_F(Window, TheShotFliesAcrossThePanelAndIsDrawnWhereItIs) {
     QTest::keyClick(window, Qt::Key_Down);
     QTest::keyClick(window, Qt::Key_Space); // fired down from (104, 52): starts at (116, 77)
@@ -111,21 +119,27 @@ TEST_F(Window, ScrollBarsShowOnlyWhileTheClientAreaIsSmallerThanThePanelReaches)
     const struct {
         int width, height;
         bool horizontal, vertical;
-    } cases[] = {
-        {569, 385, false, false}, {568, 500, true, false},  {700, 384, false, true},
-        {400, 300, true, true},   {900, 700, false, false},
+    } sizes[] = {
+        {569, 385, false, false}, {570, 386, false, false}, {568, 500, true, false},
+        {700, 384, false, true},  {568, 384, true, true},   {400, 300, true, true},
     };
-    for (const auto& c : cases) {
-        window->resize(c.width, c.height);
-        WaitFor([&] {
-            return window->horizontalScrollBar()->isVisible() == c.horizontal &&
-                   window->verticalScrollBar()->isVisible() == c.vertical;
-        });
-        EXPECT_EQ(window->horizontalScrollBar()->isVisible(), c.horizontal)
-            << c.width << " x " << c.height;
-        EXPECT_EQ(window->verticalScrollBar()->isVisible(), c.vertical)
-            << c.width << " x " << c.height;
-    }
+    // Whatever came before: from no bars, from both bars, from each bar alone.
+    const QSize before[] = {{900, 700}, {500, 300}, {500, 700}, {900, 300}};
+    const auto barsAre = [&](bool horizontal, bool vertical) {
+        return window->horizontalScrollBar()->isVisible() == horizontal &&
+               window->verticalScrollBar()->isVisible() == vertical;
+    };
+    for (const QSize& from : before)
+        for (const auto& to : sizes) {
+            window->resize(from);
+            ASSERT_TRUE(WaitFor([&] { return barsAre(from.width() < 569, from.height() < 385); }))
+                << "at " << from.width() << " x " << from.height();
+            window->resize(to.width, to.height);
+            EXPECT_TRUE(WaitFor([&] { return barsAre(to.horizontal, to.vertical); }))
+                << "from " << from.width() << " x " << from.height() << " to " << to.width << " x "
+                << to.height << ": horizontal bar " << window->horizontalScrollBar()->isVisible()
+                << ", vertical bar " << window->verticalScrollBar()->isVisible();
+        }
 }
 
 TEST_F(Window, ScrollingShiftsThePanelAndTheKeyboardNeverScrolls) {

@@ -67,3 +67,8 @@ void THeadlessWindowSystem::Elapse(std::uint64_t milliseconds) {
         DeliverTicks();
     }
 }
+
+void THeadlessWindowSystem::FormDestroyed(const TForm& form) {
+    if (m_shownForm == &form)
+        m_shownForm = nullptr;
+}

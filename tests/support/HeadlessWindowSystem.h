@@ -24,7 +24,7 @@ public:
     void ShowError(const std::string& caption, const std::string& text) override;
     // Records the form as shown; there is no loop to run, the test drives the events.
     void Run(TForm& mainForm) override { m_shownForm = &mainForm; }
-    void Quit() override { m_quitRequested = true; }
+    void FormDestroyed(const TForm& form) override;
 
     // Moves the clock on while the loop is busy: a timer that falls due, however often, gets one
     // tick waiting.
@@ -43,7 +43,6 @@ public:
     void ClearInvalidated() { m_invalidated.clear(); }
     const std::vector<TErrorBox>& Errors() const { return m_errors; }
     TForm* ShownForm() const { return m_shownForm; }
-    bool QuitRequested() const { return m_quitRequested; }
 
 private:
     struct TTimerEntry {
@@ -63,5 +62,4 @@ private:
     std::vector<TRect> m_invalidated;
     std::vector<TErrorBox> m_errors;
     TForm* m_shownForm{nullptr};
-    bool m_quitRequested{false};
 };
