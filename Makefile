@@ -1,4 +1,5 @@
-# The README's two commands are `make run` and `make test`; the rest are steps they share.
+# The README's two commands are `bash scripts/setup run && make run` and the same for `test`: on a
+# fresh machine make itself comes from scripts/setup. Every target installs what it needs first.
 BUILD      ?= build
 SANITIZED  ?= build-sanitize
 CLANGDIR   ?= build-clang
@@ -10,11 +11,18 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup build run test test-fast test-unit test-sanitize configure-clang test-clang lint \
-        format-check bench pictures screenshot format clean
+.PHONY: setup setup-test setup-bench setup-package build run test test-fast test-unit \
+        test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
+        format clean
 
 setup:
-	@scripts/setup
+	@bash scripts/setup run
+setup-test:
+	@bash scripts/setup test
+setup-bench:
+	@bash scripts/setup bench
+setup-package:
+	@bash scripts/setup package
 
 build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -34,7 +42,7 @@ test:
 	$(MAKE) format-check
 
 # The plain build also builds the benchmarks, so that they cannot rot unnoticed.
-test-fast: setup
+test-fast: setup-test
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTANKTOY_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -43,12 +51,12 @@ test-fast: setup
 test-unit: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L unit
 
-test-sanitize: setup
+test-sanitize: setup-test
 	cmake -S . -B $(SANITIZED) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON
 	cmake --build $(SANITIZED) -j $(JOBS)
 	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
 
-configure-clang: setup
+configure-clang: setup-test
 	cmake -S . -B $(CLANGDIR) $(CLANG_FLAGS)
 
 test-clang: configure-clang
@@ -69,20 +77,29 @@ lint: configure-clang
 	    --suppressions-list=.cppcheck-suppressions
 
 # Fails on any source that `make format` would change.
-format-check: setup
+format-check: setup-test
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-bench: setup
+# The handlers' figures, then the real window beside a bare Qt window; both go to
+# docs/benchmarks.md.
+bench: setup-bench
 	cmake -S . -B $(BENCHDIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DTANKTOY_BENCH=ON
-	cmake --build $(BENCHDIR) -j $(JOBS) --target benchmarks
-	$(BENCHDIR)/bench/benchmarks
+	cmake --build $(BENCHDIR) -j $(JOBS) --target benchmarks tanktoy bare_qt_window window_bench
+	$(BENCHDIR)/bench/benchmarks --benchmark_out=$(BENCHDIR)/handlers.json --benchmark_out_format=json
+	$(BENCHDIR)/bench/window_bench --ours $(BENCHDIR)/tanktoy \
+		--baseline $(BENCHDIR)/bench/bare_qt_window \
+		--handlers $(BENCHDIR)/handlers.json --out docs/benchmarks.md
+
+# The Debian package, into $(BUILD)/: tanktoy_VERSION_ARCH.deb.
+package: setup-package build
+	cmake --build $(BUILD) --target package
 
 # Redraws the five sprite pictures from their generator into pictures/.
 pictures: build
 	cmake --build $(BUILD) --target pictures
 
 # Retakes the README's screenshot: an end-to-end test leaves it in the build.
-screenshot: build
+screenshot: setup-test build
 	ctest --test-dir $(BUILD) --output-on-failure -R 'ShotFlight.*RightAlongTheTanksRow'
 	cp $(BUILD)/tests/e2e/screenshot.png docs/screenshot.png
 

@@ -1,22 +1,13 @@
 // The toy's hot paths on the headless window system: a key-down, a tick, a repaint of the whole
 // client area through the layer, and building the form at start-up.
 #include "AllocationCounter.h"
-#include "HeadlessWindowSystem.h"
-#include "TApplication.h"
 #include "TCanvas.h"
-#include "Unit1.h"
+#include "Toy.h"
 #include "VirtualKeys.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct TToy {
-    THeadlessWindowSystem windowSystem;
-    TApplication application{windowSystem, "tanktoy"};
-    TForm1* form = nullptr;
-    TToy() { application.CreateForm(form); }
-};
 
 class TNullCanvas final : public TCanvas {
 public:

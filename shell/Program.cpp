@@ -34,5 +34,12 @@ int RunToy(int argc, char* argv[],
         return EXIT_FAILURE;
     }
     application.Run();
+    // Qt 6.4's Wayland plugin now and then hangs for good as it closes its connection, waiting for
+    // one of the threads that read from the compositor. The window has gone and nothing is left
+    // that the system would not free, so on Wayland the program ends here.
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    }
     return EXIT_SUCCESS;
 }

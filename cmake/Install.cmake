@@ -1,0 +1,32 @@
+# What `cmake --install` puts in place: the program, the menu entry that starts it, its AppStream
+# description and its manual page. It needs no data files at run time.
+include(GNUInstallDirs)
+
+set(TANKTOY_APP_ID org.example.tanktoy)
+set(TANKTOY_DATA ${PROJECT_SOURCE_DIR}/data)
+find_program(GZIP gzip REQUIRED)
+
+# The program has a component of its own: the Debian package puts it elsewhere.
+install(TARGETS tanktoy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
+install(FILES ${TANKTOY_DATA}/${TANKTOY_APP_ID}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT toy)
+install(FILES ${TANKTOY_DATA}/${TANKTOY_APP_ID}.metainfo.xml
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT toy)
+
+# Compresses FILE into the build tree as NAME.gz, without a time stamp so that the same source
+# makes the same bytes, and sets OUT to the compressed file.
+function(tanktoy_gzip file name out)
+    set(gz ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}.gz)
+    add_custom_command(OUTPUT ${gz}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/compressed
+        COMMAND ${CMAKE_COMMAND} -E copy ${file} ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}
+        COMMAND ${GZIP} -9 -n -f ${CMAKE_CURRENT_BINARY_DIR}/compressed/${name}
+        DEPENDS ${file}
+        VERBATIM)
+    set(${out} ${gz} PARENT_SCOPE)
+endfunction()
+
+# Manual pages are installed compressed, as man reads them and Debian's tools expect.
+tanktoy_gzip(${TANKTOY_DATA}/tanktoy.6 tanktoy.6 TANKTOY_MANPAGE)
+add_custom_target(manpage ALL DEPENDS ${TANKTOY_MANPAGE})
+install(FILES ${TANKTOY_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT toy)
