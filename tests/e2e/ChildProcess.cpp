@@ -38,6 +38,10 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     setrlimit(RLIMIT_CORE, &noCore);
     // A test that is killed takes its programs with it.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // A group of its own: when a test freezes its toy with SIGSTOP, a process that ends elsewhere
+    // can leave the group orphaned, and the kernel then hangs up on every process in it. Alone in
+    // its group, no program is hung up on for another's sake.
+    setpgid(0, 0);
     const int input = open("/dev/null", O_RDONLY);
     if (input < 0 || dup2(input, 0) < 0 || dup2(output, 1) < 0 || dup2(errors, 2) < 0)
         _exit(127);
