@@ -2,6 +2,9 @@
 
 #include <X11/keysym.h>
 #include <csignal>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 TDesktop::TDesktop() : m_server(m_scratch.Path()) {
     m_display.emplace(m_server.Name());
@@ -23,6 +26,12 @@ void TDesktop::KillServer() {
     m_display.reset();
     m_server.Process().Signal(SIGKILL);
     m_server.Process().WaitForExit(kExitDeadline);
+    // A killed server leaves its lock and socket behind. Two servers that start at once may both
+    // take a stale lock for theirs and end up on one display, so it goes at once.
+    const std::string number = m_server.Name().substr(1);
+    std::error_code ignored;
+    std::filesystem::remove("/tmp/.X" + number + "-lock", ignored);
+    std::filesystem::remove("/tmp/.X11-unix/X" + number, ignored);
 }
 
 void TDesktopTest::StartToy(const std::filesystem::path& program,
