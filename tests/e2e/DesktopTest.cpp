@@ -1,10 +1,6 @@
 #include "DesktopTest.h"
 
 #include <X11/keysym.h>
-#include <csignal>
-#include <filesystem>
-#include <string>
-#include <system_error>
 
 TDesktop::TDesktop() : m_server(m_scratch.Path()) {
     m_display.emplace(m_server.Name());
@@ -24,14 +20,7 @@ void TDesktop::BindKey(TKeySym keysym) {
 void TDesktop::KillServer() {
     m_keyboard.reset();
     m_display.reset();
-    m_server.Process().Signal(SIGKILL);
-    m_server.Process().WaitForExit(kExitDeadline);
-    // A killed server leaves its lock and socket behind. Two servers that start at once may both
-    // take a stale lock for theirs and end up on one display, so it goes at once.
-    const std::string number = m_server.Name().substr(1);
-    std::error_code ignored;
-    std::filesystem::remove("/tmp/.X" + number + "-lock", ignored);
-    std::filesystem::remove("/tmp/.X11-unix/X" + number, ignored);
+    m_server.Kill(kExitDeadline);
 }
 
 void TDesktopTest::StartToy(const std::filesystem::path& program,

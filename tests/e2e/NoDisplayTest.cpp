@@ -4,17 +4,21 @@
 #include "ProgramEnvironment.h"
 #include "ScratchDirectory.h"
 #include "Waiting.h"
+#include "XServer.h"
+
+#include <algorithm>
 
 namespace {
 
 // A display number that no X server here holds: neither its lock file nor its socket exists.
 std::string UnheldDisplay() {
-    int number = 517;
-    auto held = [](int n) {
-        return std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
-               std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n));
+    const auto held = [](const std::string& name) {
+        const auto files = XServerFiles(name);
+        return std::ranges::any_of(files,
+                                   [](const auto& file) { return std::filesystem::exists(file); });
     };
-    while (held(number))
+    int number = 517;
+    while (held(":" + std::to_string(number)))
         ++number;
     return ":" + std::to_string(number);
 }

@@ -3,9 +3,11 @@
 #include "ProgramEnvironment.h"
 
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <stdexcept>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -65,4 +67,18 @@ TXServer::TXServer(const std::filesystem::path& scratch) {
     }
     digits.pop_back();
     m_name = ":" + digits;
+}
+
+std::array<std::filesystem::path, 2> XServerFiles(const std::string& displayName) {
+    const std::string number = displayName.substr(1);
+    return {"/tmp/.X" + number + "-lock", "/tmp/.X11-unix/X" + number};
+}
+
+void TXServer::Kill(std::chrono::milliseconds deadline) {
+    m_process->Signal(SIGKILL);
+    m_process->WaitForExit(deadline);
+    for (const std::filesystem::path& file : XServerFiles(m_name)) {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
 }
