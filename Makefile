@@ -4,6 +4,7 @@ BUILD      ?= build
 SANITIZED  ?= build-sanitize
 CLANGDIR   ?= build-clang
 BENCHDIR   ?= build-bench
+WINDIR     ?= build-windows
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
@@ -11,7 +12,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package build run test test-fast test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows test-windows-unit build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -23,6 +24,8 @@ setup-bench:
 	@bash scripts/setup bench
 setup-package:
 	@bash scripts/setup package
+setup-windows:
+	@bash scripts/setup windows
 
 build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -33,35 +36,58 @@ run: build
 
 # Every test: the plain build, then the same tests built with AddressSanitizer and UBSan by GCC and
 # by Clang, then the analysers and the formatting check. One stage after another even under -j, so
-# that no two builds' window tests run at once.
+# that no two builds' window tests run at once. In each build the unit tests run first: they take
+# seconds, and a fault they find is the cheapest to read.
 test:
-	$(MAKE) test-fast
+	$(MAKE) test-plain
 	$(MAKE) test-sanitize
 	$(MAKE) test-clang
+	$(MAKE) test-windows-unit
 	$(MAKE) lint
 	$(MAKE) format-check
 
-# The plain build also builds the benchmarks, so that they cannot rot unnoticed.
-test-fast: setup-test
+# Runs a build's tests: the unit tests, then all the others.
+CTEST = ctest --output-on-failure -j $(JOBS) --test-dir
+define run-tests
+	$(CTEST) $(1) -L unit
+	$(CTEST) $(1) -LE unit
+endef
+
+# Every test in the plain build, which also builds the benchmarks, so that they cannot rot
+# unnoticed.
+test-plain: setup-test
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DTANKTOY_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(call run-tests,$(BUILD))
 
 # The tests that need no window at all, in seconds.
 test-unit: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L unit
+	$(CTEST) $(BUILD) -L unit
 
 test-sanitize: setup-test
 	cmake -S . -B $(SANITIZED) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON
 	cmake --build $(SANITIZED) -j $(JOBS)
-	ctest --test-dir $(SANITIZED) --output-on-failure -j $(JOBS)
+	$(call run-tests,$(SANITIZED))
 
 configure-clang: setup-test
 	cmake -S . -B $(CLANGDIR) $(CLANG_FLAGS)
 
 test-clang: configure-clang
 	cmake --build $(CLANGDIR) -j $(JOBS)
-	ctest --test-dir $(CLANGDIR) --output-on-failure -j $(JOBS)
+	$(call run-tests,$(CLANGDIR))
+
+# The layer, the toy and its pictures cross-built for 64-bit Windows, with no toolkit, and their
+# unit tests run under Wine, in a Wine prefix of the build's own.
+WINE_ENV = WINEPREFIX=$(abspath $(WINDIR))/wineprefix WINEDEBUG=-all
+WINE     = $(firstword $(shell command -v wine) /usr/lib/wine/wine64)
+test-windows-unit: setup-windows
+	cmake -S . -B $(WINDIR) $(CMAKE_FLAGS) -Wno-dev \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
+	cmake --build $(WINDIR) -j $(JOBS)
+	@# The prefix takes Wine some seconds to make, longer than listing a program's tests may.
+	mkdir -p $(WINDIR)/wineprefix
+	$(WINE_ENV) $(WINE) wineboot --init
+	$(WINE_ENV) $(CTEST) $(WINDIR) -L unit
 
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
@@ -107,4 +133,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR)

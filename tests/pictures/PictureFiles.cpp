@@ -1,6 +1,5 @@
 #include "PictureFiles.h"
 
-#include <QString>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -9,8 +8,10 @@ std::filesystem::path CommittedPicture(const std::string& name) {
     return std::filesystem::path(PICTURES_DIR) / (name + ".bmp");
 }
 
-QImage LoadPicture(const std::filesystem::path& path) {
-    return QImage(QString::fromStdString(path.string()));
+TPicture TPicture::Load(const std::filesystem::path& path) {
+    TPicture picture;
+    picture.m_pixels = DecodeBmp(ReadBytes(path));
+    return picture;
 }
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
@@ -27,25 +28,25 @@ TColourRange About(TChannels colour, int tolerance) {
             {colour.Red + tolerance, colour.Green + tolerance, colour.Blue + tolerance}};
 }
 
-::testing::AssertionResult ColourIn(QRgb actual, const TColourRange& range) {
+::testing::AssertionResult ColourIn(std::uint32_t actual, const TColourRange& range) {
     auto within = [](int value, int low, int high) { return value >= low && value <= high; };
-    if (within(qRed(actual), range.Low.Red, range.High.Red) &&
-        within(qGreen(actual), range.Low.Green, range.High.Green) &&
-        within(qBlue(actual), range.Low.Blue, range.High.Blue)) {
+    if (within(Red(actual), range.Low.Red, range.High.Red) &&
+        within(Green(actual), range.Low.Green, range.High.Green) &&
+        within(Blue(actual), range.Low.Blue, range.High.Blue)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure()
-           << "colour (" << qRed(actual) << ", " << qGreen(actual) << ", " << qBlue(actual)
+           << "colour (" << Red(actual) << ", " << Green(actual) << ", " << Blue(actual)
            << ") is outside (" << range.Low.Red << ", " << range.Low.Green << ", " << range.Low.Blue
            << ") to (" << range.High.Red << ", " << range.High.Green << ", " << range.High.Blue
            << ")";
 }
 
-int DistinctColours(const QImage& picture) {
-    std::set<QRgb> colours;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            colours.insert(picture.pixel(x, y));
+int DistinctColours(const TPicture& picture) {
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            colours.insert(picture.Pixel(x, y));
         }
     }
     return static_cast<int>(colours.size());

@@ -39,12 +39,10 @@ TEST_P(PictureFormat, HeadersDescribeUncompressedBottomUp24BitPixels) {
     EXPECT_EQ(ReadLittleEndian(bytes, 46, 4), 0u) << "palette colours";
 }
 
-TEST_P(PictureFormat, DecodesAsOpaquePictureOfItsSize) {
-    const QImage picture = LoadPicture(CommittedPicture(GetParam().Name));
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.width(), GetParam().Size);
-    EXPECT_EQ(picture.height(), GetParam().Size);
-    EXPECT_FALSE(picture.hasAlphaChannel());
+TEST_P(PictureFormat, DecodesToAPictureOfItsSize) {
+    const auto picture = TPicture::Load(CommittedPicture(GetParam().Name));
+    EXPECT_EQ(picture.Width(), GetParam().Size);
+    EXPECT_EQ(picture.Height(), GetParam().Size);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprites, PictureFormat,

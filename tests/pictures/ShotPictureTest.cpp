@@ -1,6 +1,5 @@
 #include "PictureFiles.h"
 
-#include <QPoint>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -13,12 +12,12 @@ constexpr int kCentre = 4;
 
 class ShotPicture : public ::testing::Test {
 protected:
-    QImage shot = LoadPicture(CommittedPicture("gbull"));
+    TPicture shot = TPicture::Load(CommittedPicture("gbull"));
 };
 
 struct TNamedPixels {
     std::string Name;
-    std::vector<QPoint> Where;
+    std::vector<TPoint> Where;
     TChannels Colour;
 };
 
@@ -26,10 +25,9 @@ class ShotPictureNamedPixels : public ShotPicture,
                                public ::testing::WithParamInterface<TNamedPixels> {};
 
 TEST_P(ShotPictureNamedPixels, HaveTheirExactColour) {
-    ASSERT_FALSE(shot.isNull());
-    for (const QPoint& point : GetParam().Where) {
-        EXPECT_TRUE(ColourIn(shot.pixel(point), Exactly(GetParam().Colour)))
-            << "at (" << point.x() << ", " << point.y() << ")";
+    for (const TPoint& point : GetParam().Where) {
+        EXPECT_TRUE(ColourIn(shot.Pixel(point), Exactly(GetParam().Colour)))
+            << "at (" << point.X << ", " << point.Y << ")";
     }
 }
 
@@ -51,32 +49,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShotPicture, IsTheSameMirroredEitherWay) {
     for (int y = 0; y <= kLast; ++y) {
         for (int x = 0; x <= kLast; ++x) {
-            EXPECT_EQ(shot.pixel(x, y), shot.pixel(kLast - x, y))
+            EXPECT_EQ(shot.Pixel(x, y), shot.Pixel(kLast - x, y))
                 << "left-right at " << x << ", " << y;
-            EXPECT_EQ(shot.pixel(x, y), shot.pixel(x, kLast - y))
+            EXPECT_EQ(shot.Pixel(x, y), shot.Pixel(x, kLast - y))
                 << "top-bottom at " << x << ", " << y;
         }
     }
 }
 
 TEST_F(ShotPicture, CentreIsBrightest) {
-    const int centreRed = qRed(shot.pixel(kCentre, kCentre));
+    const int centreRed = Red(shot.Pixel(kCentre, kCentre));
     for (int y = 0; y <= kLast; ++y) {
         for (int x = 0; x <= kLast; ++x) {
             if (x != kCentre || y != kCentre) {
-                EXPECT_LT(qRed(shot.pixel(x, y)), centreRed) << "at (" << x << ", " << y << ")";
+                EXPECT_LT(Red(shot.Pixel(x, y)), centreRed) << "at (" << x << ", " << y << ")";
             }
         }
     }
 }
 
 TEST_F(ShotPicture, DarkensFromCentreToEachEdge) {
-    const QPoint directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const QPoint& step : directions) {
+    const TPoint directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const TPoint& step : directions) {
         for (int out = 0; out < kCentre; ++out) {
-            const QPoint inner = QPoint(kCentre, kCentre) + step * out;
-            EXPECT_GT(qRed(shot.pixel(inner)), qRed(shot.pixel(inner + step)))
-                << "from (" << inner.x() << ", " << inner.y() << ")";
+            const TPoint inner = TPoint{kCentre, kCentre} + step * out;
+            EXPECT_GT(Red(shot.Pixel(inner)), Red(shot.Pixel(inner + step)))
+                << "from (" << inner.X << ", " << inner.Y << ")";
         }
     }
 }
@@ -87,8 +85,8 @@ TEST_F(ShotPicture, IsPureRedInsideItsRim) {
         for (int x = 0; x <= kLast; ++x) {
             const int across = std::abs(x - kCentre) + std::abs(y - kCentre);
             if (across <= 5) {
-                EXPECT_EQ(qGreen(shot.pixel(x, y)), 0) << "at (" << x << ", " << y << ")";
-                EXPECT_GE(qRed(shot.pixel(x, y)), 120) << "at (" << x << ", " << y << ")";
+                EXPECT_EQ(Green(shot.Pixel(x, y)), 0) << "at (" << x << ", " << y << ")";
+                EXPECT_GE(Red(shot.Pixel(x, y)), 120) << "at (" << x << ", " << y << ")";
             }
         }
     }

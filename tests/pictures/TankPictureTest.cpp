@@ -1,6 +1,5 @@
 #include "PictureFiles.h"
 
-#include <QPoint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -24,17 +23,16 @@ const TColourRange kBrightGreen{{40, 180, 28}, {80, 240, 66}};
 
 class TankPicture : public ::testing::Test {
 protected:
-    QImage tank = LoadPicture(CommittedPicture("gt1"));
+    TPicture tank = TPicture::Load(CommittedPicture("gt1"));
 };
 
 class TankPictureParts : public TankPicture, public ::testing::WithParamInterface<TTankPart> {};
 
 TEST_P(TankPictureParts, HasItsColour) {
-    ASSERT_FALSE(tank.isNull());
     for (const TArea& area : GetParam().Areas) {
         for (int y = area.Top; y <= area.Bottom; ++y) {
             for (int x = area.Left; x <= area.Right; ++x) {
-                EXPECT_TRUE(ColourIn(tank.pixel(x, y), GetParam().Colour))
+                EXPECT_TRUE(ColourIn(tank.Pixel(x, y), GetParam().Colour))
                     << "at (" << x << ", " << y << ")";
             }
         }
@@ -100,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TankPicture, HullBrightensInwards) {
     // Walks from a pixel next to the hull outline towards the turret; green climbs every step.
     struct TInwardWalk {
-        QPoint Start, Step;
+        TPoint Start, Step;
         int Steps;
     };
     const TInwardWalk walks[] = {
@@ -111,24 +109,24 @@ TEST_F(TankPicture, HullBrightensInwards) {
     };
     for (const TInwardWalk& walk : walks) {
         for (int i = 0; i < walk.Steps; ++i) {
-            const QPoint outer = walk.Start + walk.Step * i;
-            EXPECT_LT(qGreen(tank.pixel(outer)), qGreen(tank.pixel(outer + walk.Step)))
-                << "from (" << outer.x() << ", " << outer.y() << ")";
+            const TPoint outer = walk.Start + walk.Step * i;
+            EXPECT_LT(Green(tank.Pixel(outer)), Green(tank.Pixel(outer + walk.Step)))
+                << "from (" << outer.X << ", " << outer.Y << ")";
         }
     }
 }
 
 TEST_F(TankPicture, TurretCentreOutshinesItsRing) {
     for (int y = 11; y <= 15; ++y) {
-        EXPECT_GT(qGreen(tank.pixel(11, y)), qGreen(tank.pixel(10, y))) << "row " << y;
-        EXPECT_GT(qGreen(tank.pixel(13, y)), qGreen(tank.pixel(14, y))) << "row " << y;
+        EXPECT_GT(Green(tank.Pixel(11, y)), Green(tank.Pixel(10, y))) << "row " << y;
+        EXPECT_GT(Green(tank.Pixel(13, y)), Green(tank.Pixel(14, y))) << "row " << y;
     }
 }
 
 TEST_F(TankPicture, IsSymmetricAboutTheBarrel) {
     for (int y = 0; y < 25; ++y) {
         for (int x = 0; x < 12; ++x) {
-            EXPECT_EQ(tank.pixel(x, y), tank.pixel(24 - x, y)) << "at (" << x << ", " << y << ")";
+            EXPECT_EQ(tank.Pixel(x, y), tank.Pixel(24 - x, y)) << "at (" << x << ", " << y << ")";
         }
     }
 }

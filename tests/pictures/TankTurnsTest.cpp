@@ -1,6 +1,5 @@
 #include "PictureFiles.h"
 
-#include <QPoint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -12,36 +11,47 @@ constexpr int kLast = 24;
 struct TTankTurn {
     std::string Name;
     // The pixel of gt1 that lands on (x, y) of the turned picture.
-    std::function<QPoint(int x, int y)> FromUpright;
-    QPoint BarrelTip;
+    std::function<TPoint(int x, int y)> FromUpright;
+    TPoint BarrelTip;
 };
 
 class TankPictureTurns : public ::testing::TestWithParam<TTankTurn> {};
 
 TEST_P(TankPictureTurns, IsGt1TurnedPixelForPixel) {
-    const QImage upright = LoadPicture(CommittedPicture("gt1"));
-    const QImage turned = LoadPicture(CommittedPicture(GetParam().Name));
-    ASSERT_EQ(turned.size(), upright.size());
+    const TPicture upright = TPicture::Load(CommittedPicture("gt1"));
+    const TPicture turned = TPicture::Load(CommittedPicture(GetParam().Name));
+    ASSERT_EQ(turned.Width(), upright.Width());
+    ASSERT_EQ(turned.Height(), upright.Height());
     for (int y = 0; y <= kLast; ++y) {
         for (int x = 0; x <= kLast; ++x) {
-            ASSERT_EQ(turned.pixel(x, y), upright.pixel(GetParam().FromUpright(x, y)))
+            ASSERT_EQ(turned.Pixel(x, y), upright.Pixel(GetParam().FromUpright(x, y)))
                 << "at (" << x << ", " << y << ")";
         }
     }
 }
 
 TEST_P(TankPictureTurns, BarrelTipLandsWhereTheTankFaces) {
-    const QImage upright = LoadPicture(CommittedPicture("gt1"));
-    const QImage turned = LoadPicture(CommittedPicture(GetParam().Name));
-    EXPECT_EQ(turned.pixel(GetParam().BarrelTip), upright.pixel(12, 1));
+    const TPicture upright = TPicture::Load(CommittedPicture("gt1"));
+    const TPicture turned = TPicture::Load(CommittedPicture(GetParam().Name));
+    EXPECT_EQ(turned.Pixel(GetParam().BarrelTip), upright.Pixel(12, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Directions, TankPictureTurns,
-    ::testing::Values(
-        TTankTurn{"gt2", [](int x, int y) { return QPoint(y, kLast - x); }, QPoint(23, 12)},
-        TTankTurn{"gt3", [](int x, int y) { return QPoint(kLast - x, kLast - y); }, QPoint(12, 23)},
-        TTankTurn{"gt4", [](int x, int y) { return QPoint(kLast - y, x); }, QPoint(1, 12)}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Directions, TankPictureTurns,
+                         ::testing::Values(TTankTurn{"gt2",
+                                                     [](int x, int y) {
+                                                         return TPoint{y, kLast - x};
+                                                     },
+                                                     TPoint{23, 12}},
+                                           TTankTurn{"gt3",
+                                                     [](int x, int y) {
+                                                         return TPoint{kLast - x, kLast - y};
+                                                     },
+                                                     TPoint{12, 23}},
+                                           TTankTurn{"gt4",
+                                                     [](int x, int y) {
+                                                         return TPoint{kLast - y, x};
+                                                     },
+                                                     TPoint{1, 12}}),
+                         [](const auto& info) { return info.param.Name; });
 
 } // namespace

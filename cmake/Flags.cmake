@@ -1,0 +1,42 @@
+# The project's own compile and link flags, as one interface target that each of our targets
+# links: warnings by the compiler's own spelling, warnings as errors on request, and the
+# sanitizers where the compiler and the platform have them. Imported targets (Qt, GoogleTest)
+# are left alone.
+option(TANKTOY_WERROR "Treat compiler warnings as errors" OFF)
+option(TANKTOY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+add_library(tanktoy_flags INTERFACE)
+
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(tanktoy_flags INTERFACE -Wall -Wextra -Wpedantic
+        $<$<BOOL:${TANKTOY_WERROR}>:-Werror>)
+elseif(MSVC)
+    target_compile_options(tanktoy_flags INTERFACE /W4 $<$<BOOL:${TANKTOY_WERROR}>:/WX>)
+endif()
+
+if(TANKTOY_SANITIZE)
+    # MinGW's runtime and emscripten's have no AddressSanitizer.
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR WIN32 OR EMSCRIPTEN)
+        message(FATAL_ERROR "TANKTOY_SANITIZE needs GCC or Clang on Linux")
+    endif()
+    set(sanitizers -fsanitize=address,undefined)
+    target_compile_options(tanktoy_flags INTERFACE ${sanitizers} -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_link_options(tanktoy_flags INTERFACE ${sanitizers})
+endif()
+
+# Links tanktoy_flags into every target that the folders below dir build, so that no target,
+# a new shell's included, can be left without them.
+function(tanktoy_apply_flags dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+            target_link_libraries(${target} PRIVATE tanktoy_flags)
+        endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        tanktoy_apply_flags(${subdir})
+    endforeach()
+endfunction()
