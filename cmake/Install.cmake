@@ -1,5 +1,5 @@
 # What `cmake --install` puts in place: the program, the menu entry that starts it, its AppStream
-# description and its manual page. It needs no data files at run time.
+# description, its manual page and its licence. It needs no data files at run time.
 include(GNUInstallDirs)
 
 set(TANKTOY_APP_ID org.example.tanktoy)
@@ -12,6 +12,8 @@ install(FILES ${TANKTOY_DATA}/${TANKTOY_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT toy)
 install(FILES ${TANKTOY_DATA}/${TANKTOY_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT toy)
+# The Debian package carries the licence in its copyright file instead, as Debian asks.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
 
 # Compresses FILE into the build tree as NAME.gz, without a time stamp so that the same source
 # makes the same bytes, and sets OUT to the compressed file.
