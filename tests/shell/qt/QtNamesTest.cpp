@@ -11,7 +11,7 @@
 namespace {
 
 TEST(QtNames, EveryNameQtFallsBackOnIsTheApplicationsTitle) {
-    const std::string title = TANKTOY_TEST_TITLE;
+    const std::string title = QStringLiteral(TANKTOY_TEST_TITLE).toStdString();
     EXPECT_EQ(QCoreApplication::applicationName().toStdString(), title);
     EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), title);
     const QStringList arguments = QCoreApplication::arguments();
