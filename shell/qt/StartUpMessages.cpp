@@ -28,12 +28,17 @@ void CatchStderr() {
     TSaid& said = Said();
     std::fflush(stderr);
     said.Caught = std::tmpfile();
-    said.Stderr = said.Caught ? dup(STDERR_FILENO) : -1;
-    if (said.Stderr < 0 || dup2(fileno(said.Caught), STDERR_FILENO) < 0) {
-        if (said.Caught)
-            std::fclose(said.Caught);
-        said.Caught = nullptr;
-    }
+    if (!said.Caught)
+        return;
+    said.Stderr = dup(STDERR_FILENO);
+    if (said.Stderr >= 0 && dup2(fileno(said.Caught), STDERR_FILENO) >= 0)
+        return;
+    // Standard error stays where it was, and nothing is caught.
+    if (said.Stderr >= 0)
+        close(said.Stderr);
+    said.Stderr = -1;
+    std::fclose(said.Caught);
+    said.Caught = nullptr;
 }
 
 // Gives standard error back and returns what was written to it meanwhile.
