@@ -33,8 +33,6 @@ public:
     TRgb At(int x, int y) const { return m_pixels[Index(x, y)]; }
     void Set(int x, int y, TRgb colour) { m_pixels[Index(x, y)] = colour; }
 
-    bool operator==(const TDrawing&) const = default;
-
 private:
     std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +

@@ -3,7 +3,8 @@
 #include <cctype>
 
 std::string TitleFromExeName(std::string_view exePath) {
-    if (const std::size_t slash = exePath.find_last_of('/'); slash != std::string_view::npos)
+    // Windows paths may use either separator.
+    if (const std::size_t slash = exePath.find_last_of("/\\"); slash != std::string_view::npos)
         exePath.remove_prefix(slash + 1);
     std::string title(exePath.substr(0, exePath.find('.')));
     for (std::size_t i = 1; i < title.size(); ++i)

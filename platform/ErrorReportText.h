@@ -4,7 +4,8 @@
 #include <string_view>
 
 // The application's title from the file the program was started from: the name without its
-// folder, cut at its first full stop, its first character unchanged and the rest in lower case.
+// folder (after the last '/' or '\\'), cut at its first full stop, its first character unchanged
+// and the rest in lower case.
 std::string TitleFromExeName(std::string_view exePath);
 
 // The text of the default error report: a full stop is added when the text is not empty and its

@@ -2,8 +2,10 @@
 
 #include "ErrorReportText.h"
 
-TApplication::TApplication(TWindowSystem& windowSystem, std::string_view exePath)
-    : TComponent(*this), m_windowSystem(windowSystem), m_title(TitleFromExeName(exePath)) {}
+#include <utility>
+
+TApplication::TApplication(TWindowSystem& windowSystem, std::string title)
+    : TComponent(*this), m_windowSystem(windowSystem), m_title(std::move(title)) {}
 
 // The forms go while the application, and so the window system, is still whole: their timers
 // stop on the way out.

@@ -11,7 +11,9 @@
 // reports the errors that escape event handlers.
 class TApplication : public TComponent {
 public:
-    TApplication(TWindowSystem& windowSystem, std::string_view exePath);
+    // The title is worked out once, by TitleFromExeName, and the shell gives the same to its
+    // toolkit.
+    TApplication(TWindowSystem& windowSystem, std::string title);
     ~TApplication() override;
 
     std::string_view ClassName() const override { return "TApplication"; }

@@ -16,7 +16,6 @@ public:
 
     constexpr bool Contains(TShiftKey key) const { return (m_bits & Bit(key)) != 0; }
     constexpr void Include(TShiftKey key) { m_bits |= Bit(key); }
-    constexpr bool Empty() const { return m_bits == 0; }
     friend constexpr bool operator==(TShiftState, TShiftState) = default;
 
 private:

@@ -8,8 +8,8 @@
 
 // A timer calls OnTimer every Interval milliseconds while it is enabled, its Interval is not 0
 // and it has a handler. Enabling a timer that already runs changes nothing, so its ticking is not
-// restarted. Intervals below the window system's minimum of 10 ms are raised to it, so that
-// ticks come at the same pace on every machine.
+// restarted. Intervals below 10 ms are raised to it, the toy's own floor (the minimum of the
+// window timers it was first made for), so that ticks come at the same pace on every machine.
 class TTimer : public TComponent {
 public:
     static constexpr Cardinal MinimumInterval = 10;

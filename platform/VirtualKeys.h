@@ -49,3 +49,7 @@ inline constexpr Word VK_OEM_4 = 219;      // [{
 inline constexpr Word VK_OEM_5 = 220;      // backslash |
 inline constexpr Word VK_OEM_6 = 221;      // ]}
 inline constexpr Word VK_OEM_7 = 222;      // '"
+
+// The code a key-down is delivered with when the platform's key has no Windows code: every
+// key-down reaches the form, and no Windows key has this code.
+inline constexpr Word VK_NO_WINDOWS_CODE = 0xFF;

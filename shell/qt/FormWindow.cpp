@@ -1,17 +1,41 @@
 #include "FormWindow.h"
 
+#include "ScrollBars.h"
+#include "TApplication.h"
 #include "TForm.h"
 #include "VirtualKeyFromQt.h"
+#include "WindowFrame.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
-#include <limits>
+#include <climits>
 
-TFormWindow::TFormWindow(TForm& form) : m_form(form), m_outerSize(form.Width(), form.Height()) {
+namespace {
+
+// What the layer gives is clamped to Qt's int coordinates.
+int ToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+QSize ToQSize(TSize size) {
+    return {ToInt(size.Width), ToInt(size.Height)};
+}
+
+void Apply(QScrollBar& bar, const TScrollBar& decided) {
+    // A bar whose range is empty is hidden by the scroll area, and shown once it is not.
+    bar.setRange(0, ToInt(decided.MaxPosition()));
+    bar.setPageStep(ToInt(decided.Page));
+}
+
+} // namespace
+
+TFormWindow::TFormWindow(TForm& form) : m_form(form) {
     setWindowTitle(QString::fromStdString(form.Caption()));
+    // What task bars show for the window: the application's title, as for the program.
+    setWindowIconText(QString::fromStdString(form.Application().Title()));
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
@@ -20,13 +44,17 @@ TFormWindow::TFormWindow(TForm& form) : m_form(form), m_outerSize(form.Width(), 
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(ScrollIncrement);
-        // Dragging the thumb scrolls when it is released.
-        bar->setTracking(false);
+        bar->setTracking(ScrollTracking);
     }
     // The frame is not known until the window manager has decorated the window: until then the
-    // outer size stands for the client area, and is corrected once it is known.
+    // window is sized as if it had none, and is fitted once it is known.
     move(form.Left(), form.Top());
-    resize(m_outerSize);
+    resize(ClientSize({}));
+}
+
+QSize TFormWindow::ClientSize(const QMargins& frame) const {
+    return ToQSize(ClientSizeInFrame({m_form.Width(), m_form.Height()},
+                                     {frame.left(), frame.top(), frame.right(), frame.bottom()}));
 }
 
 QPoint TFormWindow::ScrollOffset() const {
@@ -91,19 +119,15 @@ void TFormWindow::scrollContentsBy(int dx, int dy) {
 }
 
 void TFormWindow::UpdateScrollBars() {
-    const TRect range = m_form.ScrollRange();
-    constexpr std::int64_t most = std::numeric_limits<int>::max();
-    const auto width = static_cast<int>(std::min(range.Right, most));
-    const auto height = static_cast<int>(std::min(range.Bottom, most));
-    // Whether a bar is needed is decided by the client area as it would be without bars; the
-    // viewport itself is smaller while they show, which would keep them up.
+    // Decided from the client area as it would be without bars: the viewport itself is smaller
+    // while they show. Qt lays the bars out with their size hints.
     const QSize withoutBars = maximumViewportSize();
-    const bool fits = width <= withoutBars.width() && height <= withoutBars.height();
-    const QSize page = fits ? withoutBars : viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, width - page.width()));
-    horizontalScrollBar()->setPageStep(page.width());
-    verticalScrollBar()->setRange(0, std::max(0, height - page.height()));
-    verticalScrollBar()->setPageStep(page.height());
+    const TScrollBars bars = DecideScrollBars(
+        {withoutBars.width(), withoutBars.height()},
+        {verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height()},
+        m_form.ScrollRange());
+    Apply(*horizontalScrollBar(), bars.Horizontal);
+    Apply(*verticalScrollBar(), bars.Vertical);
 }
 
 void TFormWindow::FitOuterSizeToFrame() {
@@ -113,5 +137,5 @@ void TFormWindow::FitOuterSizeToFrame() {
     if (frame.isNull())
         return;
     m_fittedToFrame = true;
-    resize(m_outerSize.shrunkBy(frame));
+    resize(ClientSize(frame));
 }

@@ -4,18 +4,16 @@
 #include "TRect.h"
 
 #include <QAbstractScrollArea>
+#include <QMargins>
 #include <QSize>
 
 class TForm;
 
-// The top-level window of a form. Its client area scrolls when it is smaller than the form's
-// windowed controls, as far as they reach; the keyboard never scrolls it. No part of it takes the
-// keyboard focus, so every key-down goes to the form.
+// The top-level window of a form. Its scroll bars are the layer's (DecideScrollBars), and its
+// outer size the form's Width x Height (ClientSizeInFrame); the keyboard never scrolls it. No part
+// of it takes the keyboard focus, so every key-down goes to the form.
 class TFormWindow final : public QAbstractScrollArea {
 public:
-    // The arrow of a scroll bar scrolls this far; a click beside the thumb scrolls a page.
-    static constexpr int ScrollIncrement = 8;
-
     explicit TFormWindow(TForm& form);
 
     TForm& Form() const { return m_form; }
@@ -35,8 +33,9 @@ private:
     void Paint(const QRect& dirty);
     void UpdateScrollBars();
     void FitOuterSizeToFrame();
+    // The size to give the window for its outer size to be the form's, inside this frame.
+    QSize ClientSize(const QMargins& frame) const;
 
     TForm& m_form;
-    QSize m_outerSize;
     bool m_fittedToFrame{false};
 };

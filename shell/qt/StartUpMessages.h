@@ -2,9 +2,12 @@
 
 #include <QtGlobal>
 
-// Watches what Qt says while it opens the display, which it says only when something fails. On a
-// fatal message it prints one line naming the cause and ends the program with status 1, where Qt
-// would abort: a missing display is named as such, any other failure by Qt's own words.
+// Watches what is said while Qt opens the display, which is said only when something fails: Qt's
+// own messages, and what the libraries beneath it write straight to standard error (the Wayland
+// client library does). On Qt's fatal message it prints one line naming the cause and ends the
+// program with status 1, where Qt would abort: a missing display is named as such, with the
+// library's reason when one gave it, any other failure by Qt's own words. Once Qt is up, what the
+// libraries wrote goes on to standard error as it was.
 class TStartUpMessages {
 public:
     TStartUpMessages();

@@ -2,6 +2,7 @@
 
 #include "TShiftState.h"
 #include "Types.h"
+#include "VirtualKeys.h"
 
 #include <QKeyEvent>
 #include <optional>
@@ -12,10 +13,6 @@ std::optional<Word> VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
 
 // The modifier keys held, as the layer's shift state (Shift, Alt, Ctrl).
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers);
-
-// The code that a key-down of the window is passed on with. Every key-down reaches the form, so a
-// key that has no Windows code gets one that none of the Windows keys has.
-inline constexpr Word VK_NO_WINDOWS_CODE = 0xFF;
 
 // For a real event: on Windows builds the event's native virtual key, elsewhere
 // VirtualKeyFromQt(key(), modifiers()), or VK_NO_WINDOWS_CODE.

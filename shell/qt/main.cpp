@@ -1,5 +1,5 @@
-#include "Program.h"
+#include "ShellEntry.h"
 
 int main(int argc, char* argv[]) {
-    return RunToy(argc, argv, [] { return std::make_unique<TQtWindowSystem>(); });
+    return RunShell(argc, argv);
 }

@@ -35,6 +35,9 @@ TEST(ErrorReportText, TitleIsTheFileNameCutAtItsFirstFullStop) {
         {"tanktoy", "tanktoy"},
         {"/opt/x/.hidden", ""},
         {"Ztoy-2", "Ztoy-2"},
+        {"Z:\\games\\TankToy.exe", "Tanktoy"},     // a Windows path
+        {"Z:\\games/tools\\Tank.Toy.exe", "Tank"}, // either separator, the last one counts
+        {"C:\\.hidden", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TitleFromExeName(c.path), c.title) << "path: " << c.path;

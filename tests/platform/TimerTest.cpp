@@ -12,7 +12,7 @@ namespace {
 class TimerTest : public testing::Test {
 protected:
     THeadlessWindowSystem windowSystem;
-    TApplication application{windowSystem, "/usr/bin/tanktoy"};
+    TApplication application{windowSystem, "tanktoy"};
     TTimer& timer = application.Create<TTimer>();
     int ticks = 0;
 

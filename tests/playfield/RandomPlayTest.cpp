@@ -105,8 +105,9 @@ TEST(RandomPlay, MatchesTheModelAcrossThe32BitLimits) {
 TEST(RandomPlay, SoakOfAMillionEvents) {
     TTwins twins;
     std::mt19937 random(4242);
-    const Word keys[] = {VK_SPACE, VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN,   VK_SHIFT,  VK_CONTROL,
-                         VK_MENU,  'A',     '0',   VK_TAB,   VK_F1 + 9, VK_RETURN, 0xFF};
+    const Word keys[] = {VK_SPACE,   VK_LEFT,           VK_UP, VK_RIGHT, VK_DOWN, VK_SHIFT,
+                         VK_CONTROL, VK_MENU,           'A',   '0',      VK_TAB,  VK_F1 + 9,
+                         VK_RETURN,  VK_NO_WINDOWS_CODE};
     const TShiftState shifts[] = {{},
                                   {TShiftKey::ssShift},
                                   {TShiftKey::ssAlt},

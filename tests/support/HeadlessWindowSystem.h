@@ -1,10 +1,10 @@
 #pragma once
 
 #include "TWindowSystem.h"
+#include "TimerQueue.h"
 
 #include <cstdint>
 #include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -28,16 +28,15 @@ public:
 
     // Moves the clock on while the loop is busy: a timer that falls due, however often, gets one
     // tick waiting.
-    void Advance(std::uint64_t milliseconds);
+    void Advance(std::uint64_t milliseconds) { m_timers.Advance(milliseconds); }
     // Delivers the waiting ticks in the order they fell due; returns how many ran.
-    int DeliverTicks();
+    int DeliverTicks() { return m_timers.DeliverTicks(); }
     // Moves the clock on a millisecond at a time, delivering every tick as it falls due.
     void Elapse(std::uint64_t milliseconds);
-    std::uint64_t Now() const { return m_now; }
 
     // From now on, a start that would make more than limit timers run at once fails.
     void SetTimerLimit(std::size_t limit) { m_timerLimit = limit; }
-    std::size_t RunningTimers() const { return m_timers.size(); }
+    std::size_t RunningTimers() const { return m_timers.Running(); }
 
     const std::vector<TRect>& Invalidated() const { return m_invalidated; }
     void ClearInvalidated() { m_invalidated.clear(); }
@@ -45,20 +44,8 @@ public:
     TForm* ShownForm() const { return m_shownForm; }
 
 private:
-    struct TTimerEntry {
-        Cardinal Interval{0};
-        std::uint64_t NextDue{0};
-        bool Waiting{false};
-        std::uint64_t WaitingSince{0};
-        std::function<void()> Tick;
-    };
-
-    std::map<TTimerId, TTimerEntry> m_timers;
-    // Kept between deliveries, so that a tick costs no allocation.
-    std::vector<std::pair<std::uint64_t, TTimerId>> m_waiting;
-    TTimerId m_nextTimerId{1};
+    TTimerQueue m_timers;
     std::size_t m_timerLimit{std::numeric_limits<std::size_t>::max()};
-    std::uint64_t m_now{0};
     std::vector<TRect> m_invalidated;
     std::vector<TErrorBox> m_errors;
     TForm* m_shownForm{nullptr};

@@ -12,7 +12,7 @@
 // moves. Ticks arrive every 10 ms.
 struct TToy {
     THeadlessWindowSystem windowSystem;
-    TApplication application{windowSystem, "/usr/games/tanktoy"};
+    TApplication application{windowSystem, "tanktoy"};
     TForm1* form = nullptr;
 
     TToy() { application.CreateForm(form); }

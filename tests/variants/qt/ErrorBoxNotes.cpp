@@ -1,16 +1,18 @@
-// A test build of the program whose window system starts one timer and refuses every one after
-// it. It notes on standard output what each error box shows, as the box is shown.
-#include "Program.h"
+// The error box notes of the Qt shell's test builds, read from the real QMessageBox as it shows.
+#include "ErrorBoxNotes.h"
+
+#include "WindowSystemDecorator.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
-class TErrorBoxNotes final : public QObject {
+class TBoxWatch final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
@@ -28,24 +30,19 @@ protected:
     }
 };
 
-class TRefusingTimers final : public TQtWindowSystem {
+class TErrorBoxNotes final : public TWindowSystemDecorator {
 public:
-    TRefusingTimers() { QCoreApplication::instance()->installEventFilter(&m_notes); }
-
-    std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override {
-        if (m_started)
-            return std::nullopt;
-        m_started = true;
-        return TQtWindowSystem::StartTimer(interval, std::move(tick));
+    explicit TErrorBoxNotes(std::unique_ptr<TWindowSystem> inner)
+        : TWindowSystemDecorator(std::move(inner)) {
+        QCoreApplication::instance()->installEventFilter(&m_watch);
     }
 
 private:
-    TErrorBoxNotes m_notes;
-    bool m_started{false};
+    TBoxWatch m_watch;
 };
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    return RunToy(argc, argv, [] { return std::make_unique<TRefusingTimers>(); });
+std::unique_ptr<TWindowSystem> WithErrorBoxNotes(std::unique_ptr<TWindowSystem> shells) {
+    return std::make_unique<TErrorBoxNotes>(std::move(shells));
 }

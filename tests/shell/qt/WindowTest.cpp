@@ -36,6 +36,12 @@ TEST_F(Window, StartShowsThePanelWithItsBevelAndTheTankFacingUp) {
         EXPECT_EQ(shot.pixel(p.at), p.colour) << p.what;
 }
 
+TEST_F(Window, TaskBarsNameItByTheApplicationsTitleWhileItsCaptionStaysForm1) {
+    // What task bars show comes from the icon name (_NET_WM_ICON_NAME on X11), not the caption.
+    EXPECT_EQ(window->windowIconText(), "tanktoy");
+    EXPECT_EQ(window->windowTitle(), "Form1");
+}
+
 TEST_F(Window, ATurnShowsThePictureTrailingOneStep) {
     QTest::keyClick(window, Qt::Key_Right);
     EXPECT_EQ(PictureMismatches(Grab(), Picture("gt2.bmp"), OnPanel(104, 48)), 0);
@@ -116,12 +122,23 @@ TEST_F(Window, PicturesAtThe32BitLimitsAreNotDrawnAnywhere) {
 }
 
 TEST_F(Window, ScrollBarsShowOnlyWhileTheClientAreaIsSmallerThanThePanelReaches) {
+    // Once one bar shows, the other allows for the room it takes.
+    const int across = window->verticalScrollBar()->sizeHint().width();
+    const int down = window->horizontalScrollBar()->sizeHint().height();
     const struct {
         int width, height;
         bool horizontal, vertical;
     } sizes[] = {
-        {569, 385, false, false}, {570, 386, false, false}, {568, 500, true, false},
-        {700, 384, false, true},  {568, 384, true, true},   {400, 300, true, true},
+        {569, 385, false, false},
+        {570, 386, false, false},
+        {568, 500, true, false},
+        {700, 384, false, true},
+        {568, 384, true, true},
+        {400, 300, true, true},
+        {569 + across - 1, 384, true, true},
+        {569 + across, 384, false, true},
+        {568, 385 + down - 1, true, true},
+        {568, 385 + down, true, false},
     };
     // Whatever came before: from no bars, from both bars, from each bar alone.
     const QSize before[] = {{900, 700}, {500, 300}, {500, 700}, {900, 300}};

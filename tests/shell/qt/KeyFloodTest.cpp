@@ -2,6 +2,7 @@
 // merge behind them: every one reaches the handler, in the order posted.
 #include "ShownToy.h"
 #include "ToyModel.h"
+#include "VirtualKeys.h"
 
 #include <QKeyEvent>
 #include <random>
@@ -16,9 +17,10 @@ TEST_F(KeyFlood, EveryKeyPostedAtOnceReachesTheHandlerInOrder) {
     const struct {
         Qt::Key qt;
         Word code;
-    } keys[] = {{Qt::Key_Left, VK_LEFT},   {Qt::Key_Up, VK_UP},       {Qt::Key_Right, VK_RIGHT},
-                {Qt::Key_Down, VK_DOWN},   {Qt::Key_Space, VK_SPACE}, {Qt::Key_A, 'A'},
-                {Qt::Key_Shift, VK_SHIFT}, {Qt::Key_Launch0, 0xFF}};
+    } keys[] = {{Qt::Key_Left, VK_LEFT},   {Qt::Key_Up, VK_UP},
+                {Qt::Key_Right, VK_RIGHT}, {Qt::Key_Down, VK_DOWN},
+                {Qt::Key_Space, VK_SPACE}, {Qt::Key_A, 'A'},
+                {Qt::Key_Shift, VK_SHIFT}, {Qt::Key_Launch0, VK_NO_WINDOWS_CODE}};
     TToyModel model;
     std::mt19937 random(10000);
     TToyModel::TPlace lastShotStart{};

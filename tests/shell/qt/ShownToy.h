@@ -17,7 +17,7 @@
 // The toy in its Qt window on the offscreen platform.
 struct TShownToy {
     TQtWindowSystem windowSystem;
-    TApplication application{windowSystem, "/usr/games/tanktoy"};
+    TApplication application{windowSystem, "tanktoy"};
     TForm1* form = nullptr;
     TFormWindow* window = nullptr;
 

@@ -214,7 +214,8 @@ TEST(VirtualKeyOf, TakesTheKeyAndItsKeypadFlagFromTheEvent) {
     EXPECT_EQ(VirtualKeyOf(KeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier)), '7');
     // A key without a Windows code is still passed on, with a code that no Windows key has.
     for (int key : {int{Qt::Key_unknown}, int{Qt::Key_F25}, int{Qt::Key_Launch0}})
-        EXPECT_EQ(VirtualKeyOf(KeyEvent(QEvent::KeyPress, key, Qt::NoModifier)), 0xFF) << key;
+        EXPECT_EQ(VirtualKeyOf(KeyEvent(QEvent::KeyPress, key, Qt::NoModifier)), VK_NO_WINDOWS_CODE)
+            << key;
 }
 
 TEST(VirtualKeyOf, UsesTheNativeKeyOnlyOnWindows) {

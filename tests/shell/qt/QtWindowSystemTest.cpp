@@ -32,7 +32,7 @@ TEST(QtWindowSystem, WhenQtGivesNoTimerSwitchingOneOnFails) {
     windowSystem.moveToThread(&elsewhere);
     EXPECT_FALSE(windowSystem.StartTimer(10, [] {}));
 
-    TApplication application(windowSystem, "/usr/games/tanktoy");
+    TApplication application(windowSystem, "tanktoy");
     auto& timer = application.Create<TTimer>();
     timer.SetOnTimer([](TObject*) {});
     try {
@@ -46,7 +46,7 @@ TEST(QtWindowSystem, WhenQtGivesNoTimerSwitchingOneOnFails) {
 
 TEST(QtWindowSystem, AFormThatIsFreedTakesItsWindowWithIt) {
     TQtWindowSystem windowSystem;
-    auto application = std::make_unique<TApplication>(windowSystem, "/usr/games/tanktoy");
+    auto application = std::make_unique<TApplication>(windowSystem, "tanktoy");
     TForm1* form = nullptr;
     application->CreateForm(form);
     const QPointer<TFormWindow> window = &windowSystem.Show(*form);

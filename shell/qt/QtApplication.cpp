@@ -1,0 +1,9 @@
+#include "QtApplication.h"
+
+#include "StartUpMessages.h"
+
+TQtApplication::TQtApplication(const std::string& title) : m_name(title) {
+    QApplication::setApplicationName(QString::fromStdString(title));
+    const TStartUpMessages startUp;
+    m_qt.emplace(m_argc, m_argv);
+}
