@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(Toy().Repainted()) << what;
         const auto panel = Toy().Panel();
         ASSERT_TRUE(panel) << what;
-        EXPECT_TRUE(Blank(*panel)) << what;
+        EXPECT_TRUE(Verdict(Blank(*panel))) << what;
     }
 };
 

@@ -47,9 +47,10 @@ TEST_F(Keys, ABurstOfAThousandArrowKeysReachesTheHandlerOneByOneNoneLost) {
         const TKeySym key = arrows[random() % 4];
         TToyModel next = model;
         KeyDown(next, key);
-        const bool onPanel = next.Tank.X >= 0 && next.Tank.Y >= 0 &&
-                             next.Tank.X <= kPanelSize.X - kTankSize &&
-                             next.Tank.Y <= kPanelSize.Y - kTankSize;
+        const bool onPanel =
+            next.Tank.X >= 0 && next.Tank.Y >= 0 &&
+            next.Tank.X <= Toy().Layout().PanelSize.X - Toy().Layout().TankSize.X &&
+            next.Tank.Y <= Toy().Layout().PanelSize.Y - Toy().Layout().TankSize.X;
         if (!onPanel || (burst.size() == 999 && key == XK_Up))
             continue;
         model = next;
@@ -102,7 +103,7 @@ TEST_F(Keys, AHeldArrowKeyMovesTheTankOnceForEachKeyDownTheServerRepeats) {
     ASSERT_TRUE(Toy().Repainted());
     const auto panel = Toy().Panel();
     ASSERT_TRUE(panel);
-    EXPECT_TRUE(TankShown(*panel, Toy().Pictures(), model.Shown, PicturePlace(model)))
+    EXPECT_TRUE(Verdict(TankShown(*panel, Toy().Pictures(), model.Shown, PicturePlace(model))))
         << "after the key was released";
 }
 

@@ -1,17 +1,12 @@
 #pragma once
 
+#include "Layout.h"
+#include "Pictures.h"
 #include "Pixels.h"
 #include "ToyModel.h"
 #include "XTypes.h"
 
-// The design's window on the screen, frame included, and its panel in the client area.
-constexpr TPoint kWindowPlace{423, 174};
-constexpr TPoint kWindowSize{696, 480};
-constexpr TPoint kPanelPlace{48, 24};
-constexpr TPoint kPanelSize{521, 361};
-constexpr int kTankSize = 25;
-
-using TDirection = TToyModel::TDirection;
+using namespace kit;
 
 // A step of the given length in a direction, on the screen.
 TPoint Step(TDirection direction, int length);

@@ -7,6 +7,9 @@
 #include "XServer.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace kit;
 
 namespace {
 
@@ -27,7 +30,7 @@ TEST(NoDisplay, OneThatNoServerHoldsIsNamedInOneLineAndTheProgramExitsWithStatus
     const TScratchDirectory scratch;
     TChildProcess toy({
         .Arguments = {TANKTOY_PROGRAM},
-        .Environment = ProgramEnvironment(scratch.Path(), UnheldDisplay()),
+        .Environment = ProgramEnvironment(scratch.Path(), {"DISPLAY=" + UnheldDisplay()}),
         .Output = scratch.Path() / "toy.out",
         .Errors = scratch.Path() / "toy.err",
         .Descriptor3 = std::nullopt,

@@ -2,6 +2,9 @@
 
 #include "ChildProcess.h"
 #include "Display.h"
+#include "Frozen.h"
+#include "KitGTest.h"
+#include "Layout.h"
 #include "ModelView.h"
 #include "Pictures.h"
 #include "Pixels.h"
@@ -38,6 +41,7 @@ public:
         TPoint Size;
     };
     std::optional<TFrame> Frame() const;
+    const TLayout& Layout() const { return m_layout; }
     // The window with its frame as the screen shows it.
     std::optional<TPixels> Screenshot() const;
     // Gives the window the focus through the window manager and waits until it has it and the
@@ -58,22 +62,10 @@ public:
     // whole panel afresh: the panel is covered and uncovered while the program is held still.
     testing::AssertionResult Repainted();
 
-    // Holds the program still (SIGSTOP) for as long as this lives, then lets it go on (SIGCONT).
-    class TFrozen {
-    public:
-        explicit TFrozen(TChildProcess& process);
-        ~TFrozen();
-        TFrozen(const TFrozen&) = delete;
-        TFrozen& operator=(const TFrozen&) = delete;
-
-    private:
-        TChildProcess& m_process;
-    };
-    [[nodiscard]] TFrozen Freeze() { return TFrozen(m_process); }
-
 private:
     const TDisplay& m_display;
     TChildProcess m_process;
     TPictures m_pictures;
+    TLayout m_layout;
     TWindowId m_window{0};
 };

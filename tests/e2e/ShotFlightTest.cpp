@@ -2,6 +2,7 @@
 // the shot ten.
 #include "DesktopTest.h"
 #include "PanelView.h"
+#include "PngFile.h"
 
 #include <X11/keysym.h>
 #include <sstream>
@@ -43,9 +44,9 @@ struct TSighting {
 };
 
 // How many steps the shot, flying from start, takes to stand wholly off the panel.
-int StepsOff(TDirection facing, TPoint start, int size) {
-    const int distance = facing == TToyModel::Right  ? kPanelSize.X - start.X
-                         : facing == TToyModel::Down ? kPanelSize.Y - start.Y
+int StepsOff(TDirection facing, TPoint start, int size, TPoint panel) {
+    const int distance = facing == TToyModel::Right  ? panel.X - start.X
+                         : facing == TToyModel::Down ? panel.Y - start.Y
                          : facing == TToyModel::Left ? start.X + size
                                                      : start.Y + size;
     return (distance + kStep - 1) / kStep;
@@ -71,7 +72,7 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
 
     const TPoint unit = Step(flight.Facing, 1);
     const int shotSize = Toy().Pictures().Shot().Width();
-    const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize);
+    const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize, Toy().Layout().PanelSize);
 
     Keyboard().Tap({XK_space});
     const auto fired = TClock::now();
@@ -113,7 +114,7 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
         if (flight.Screenshot && !screenshotTaken && along >= 48 * kStep) {
             const auto screenshot = Toy().Screenshot();
             ASSERT_TRUE(screenshot);
-            WritePng(*screenshot, OUTPUT_DIR "/screenshot.png");
+            WritePng(*screenshot, OUTPUT_DIR "/screenshot.png", Desktop().Scratch());
             screenshotTaken = true;
         }
         std::this_thread::sleep_for(2ms);

@@ -17,11 +17,12 @@ TEST_F(Start, OneWindowNamedForm1OfTheToysClassStandsFramedAtItsDesignPlaceAndSi
     // The window is fitted to its frame once the frame is known, so this is waited for.
     EXPECT_TRUE(WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
         const auto frame = Toy().Frame();
-        if (frame && frame->Place == kWindowPlace && frame->Size == kWindowSize)
+        if (frame && frame->Place == Toy().Layout().WindowPlace &&
+            frame->Size == Toy().Layout().WindowSize)
             return testing::AssertionSuccess();
         auto failure = testing::AssertionFailure()
-                       << "expected the frame's outer top-left at " << kWindowPlace
-                       << " and its outer size " << kWindowSize << "; saw ";
+                       << "expected the frame's outer top-left at " << Toy().Layout().WindowPlace
+                       << " and its outer size " << Toy().Layout().WindowSize << "; saw ";
         if (!frame)
             return failure << "no frame";
         return failure << frame->Place << " and " << frame->Size;
@@ -31,9 +32,9 @@ TEST_F(Start, OneWindowNamedForm1OfTheToysClassStandsFramedAtItsDesignPlaceAndSi
 TEST_F(Start, ThePanelIsBevelledWithTheTankFacingUpAtItsPlaceAndNoShot) {
     EXPECT_TRUE(Toy().WaitFor(kShowDeadline, [&](const TPixels& panel) {
         if (auto bevel = Bevelled(panel); !bevel)
-            return bevel;
+            return Verdict(bevel);
         if (auto tank = TankShown(panel, Toy().Pictures(), TToyModel::Up, {104, 48}); !tank)
-            return tank;
+            return Verdict(tank);
         if (Survey(panel, IsRed).Count != 0)
             return testing::AssertionFailure() << "expected no shot; saw " << DescribeRed(panel);
         return testing::AssertionSuccess();
