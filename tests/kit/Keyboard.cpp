@@ -23,7 +23,7 @@ void TKeyboard::Tap(std::span<const TKeySym> keys) {
     m_display.Sync();
 }
 
-void TKeyboard::Chord(std::initializer_list<TKeySym> keys) {
+void TKeyboard::Chord(std::span<const TKeySym> keys) {
     for (KeySym key : keys)
         Send(key, true);
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)

@@ -21,7 +21,8 @@ public:
     void Tap(std::span<const TKeySym> keys);
     void Tap(std::initializer_list<TKeySym> keys) { Tap(std::span(keys.begin(), keys.size())); }
     // Presses the keys in order and releases them in the reverse order, as a key with modifiers.
-    void Chord(std::initializer_list<TKeySym> keys);
+    void Chord(std::span<const TKeySym> keys);
+    void Chord(std::initializer_list<TKeySym> keys) { Chord(std::span(keys.begin(), keys.size())); }
     void Down(TKeySym key);
     void Up(TKeySym key);
 

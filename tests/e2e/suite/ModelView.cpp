@@ -2,8 +2,6 @@
 
 #include "VirtualKeys.h"
 
-#include <X11/keysym.h>
-
 namespace {
 
 TPoint PointOf(TToyModel::TPlace place) {
@@ -16,14 +14,14 @@ TPoint Step(TDirection direction, int length) {
     return PointOf(TToyModel::Moved({0, 0}, direction, length));
 }
 
-void KeyDown(TToyModel& model, TKeySym key) {
+void KeyDown(TToyModel& model, TKey key) {
     constexpr Word noCode = 0xFF;
-    model.KeyDown(key == XK_Up      ? VK_UP
-                  : key == XK_Right ? VK_RIGHT
-                  : key == XK_Down  ? VK_DOWN
-                  : key == XK_Left  ? VK_LEFT
-                  : key == XK_space ? VK_SPACE
-                                    : noCode);
+    model.KeyDown(key == TKey::Up      ? VK_UP
+                  : key == TKey::Right ? VK_RIGHT
+                  : key == TKey::Down  ? VK_DOWN
+                  : key == TKey::Left  ? VK_LEFT
+                  : key == TKey::Space ? VK_SPACE
+                                       : noCode);
 }
 
 TPoint PicturePlace(const TToyModel& model) {

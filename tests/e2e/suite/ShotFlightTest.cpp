@@ -1,10 +1,8 @@
 // The shot in flight, watched closely: a look at the panel takes a few milliseconds, a step of
 // the shot ten.
-#include "DesktopTest.h"
-#include "PanelView.h"
+#include "BehaviourTest.h"
 #include "PngFile.h"
 
-#include <X11/keysym.h>
 #include <sstream>
 #include <thread>
 
@@ -15,7 +13,7 @@ using TClock = std::chrono::steady_clock;
 struct TFlight {
     const char* Name;
     // Where the tank is driven first, key by key, to give the shot room.
-    std::vector<std::pair<TKeySym, int>> Drive;
+    std::vector<std::pair<TKey, int>> Drive;
     TDirection Facing;
     TPoint Start;
     bool Screenshot;
@@ -24,10 +22,14 @@ struct TFlight {
 // Each flight crosses most of the panel, so that its steps can be counted over half a second
 // and more.
 const TFlight kFlights[] = {
-    {"RightAlongTheTanksRow", {{XK_Right, 2}}, TToyModel::Right, {137, 60}, true},
-    {"UpFromNearTheBottom", {{XK_Down, 72}, {XK_Up, 1}}, TToyModel::Up, {116, 332}, false},
-    {"DownFromTheTop", {{XK_Up, 12}, {XK_Down, 1}}, TToyModel::Down, {116, 29}, false},
-    {"LeftFromTheRightEdge", {{XK_Right, 98}, {XK_Left, 1}}, TToyModel::Left, {492, 60}, false},
+    {"RightAlongTheTanksRow", {{TKey::Right, 2}}, TToyModel::Right, {137, 60}, true},
+    {"UpFromNearTheBottom", {{TKey::Down, 72}, {TKey::Up, 1}}, TToyModel::Up, {116, 332}, false},
+    {"DownFromTheTop", {{TKey::Up, 12}, {TKey::Down, 1}}, TToyModel::Down, {116, 29}, false},
+    {"LeftFromTheRightEdge",
+     {{TKey::Right, 98}, {TKey::Left, 1}},
+     TToyModel::Left,
+     {492, 60},
+     false},
 };
 
 void PrintTo(const TFlight& flight, std::ostream* out) {
@@ -61,20 +63,20 @@ class ShotFlight : public TToyTest, public testing::WithParamInterface<TFlight> 
 TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEdge) {
     const TFlight& flight = GetParam();
     TToyModel model;
-    std::vector<TKeySym> drive;
+    std::vector<TKey> drive;
     for (const auto& [key, times] : flight.Drive)
         drive.insert(drive.end(), static_cast<std::size_t>(times), key);
-    for (TKeySym key : drive)
+    for (TKey key : drive)
         KeyDown(model, key);
-    Keyboard().Tap(drive);
-    ASSERT_TRUE(Toy().WaitForTank(model));
+    Tap(drive);
+    ASSERT_TRUE(WaitForTank(model));
     ASSERT_EQ(ShotStart(model), flight.Start) << "the table and the model disagree";
 
     const TPoint unit = Step(flight.Facing, 1);
-    const int shotSize = Toy().Pictures().Shot().Width();
-    const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize, Toy().Layout().PanelSize);
+    const int shotSize = Pictures().Shot().Width();
+    const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize, Layout().PanelSize);
 
-    Keyboard().Tap({XK_space});
+    Tap({TKey::Space});
     const auto fired = TClock::now();
     std::vector<TSighting> sightings;
     std::ostringstream seen;
@@ -83,17 +85,17 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     bool screenshotTaken = false;
     while (!gone && TClock::now() - fired < kShowDeadline) {
         const auto before = TClock::now();
-        const std::optional<TPixels> panel = Toy().Panel();
+        const std::optional<TPixels> panel = Panel();
         const auto after = TClock::now();
-        ASSERT_TRUE(panel && Toy().Process().Running()) << Toy().Process().Describe();
+        ASSERT_TRUE(panel && Process().Running()) << Process().Describe();
 
-        const std::optional<TPoint> shot = FindShot(*panel, Toy().Pictures());
+        const std::optional<TPoint> shot = kit::FindShot(*panel, Pictures());
         if (!shot) {
-            const int red = Survey(*panel, IsRed).Count;
+            const int red = Survey(*panel, kit::IsRed).Count;
             if (red == 0 && !sightings.empty())
                 gone = after;
             if (red != 0)
-                lastRed = DescribeRed(*panel);
+                lastRed = kit::DescribeRed(*panel);
             std::this_thread::sleep_for(2ms);
             continue;
         }
@@ -112,9 +114,9 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
                 << seen.str();
         }
         if (flight.Screenshot && !screenshotTaken && along >= 48 * kStep) {
-            const auto screenshot = Toy().Screenshot();
+            const auto screenshot = Driver().Screenshot();
             ASSERT_TRUE(screenshot);
-            WritePng(*screenshot, OUTPUT_DIR "/screenshot.png", Desktop().Scratch());
+            kit::WritePng(*screenshot, OUTPUT_DIR "/" SCREENSHOT_NAME, Driver().Scratch());
             screenshotTaken = true;
         }
         std::this_thread::sleep_for(2ms);
