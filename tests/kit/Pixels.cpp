@@ -21,6 +21,16 @@ TPixels::TPixels(int width, int height, std::vector<std::uint32_t> words)
     m_words.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
 }
 
+TPixels TPixels::Part(TPoint place, TPoint size) const {
+    std::vector<std::uint32_t> words;
+    words.reserve(static_cast<std::size_t>(size.X) * static_cast<std::size_t>(size.Y));
+    for (int y = place.Y; y < place.Y + size.Y; ++y) {
+        const auto row = m_words.begin() + static_cast<std::ptrdiff_t>(y) * m_width + place.X;
+        words.insert(words.end(), row, row + size.X);
+    }
+    return {size.X, size.Y, std::move(words)};
+}
+
 std::string TShadeSurvey::Describe(const std::string& shade) const {
     if (Count == 0)
         return "nothing " + shade;

@@ -55,6 +55,8 @@ public:
                                 static_cast<std::size_t>(x)]);
     }
     TRgb At(TPoint p) const { return At(p.X, p.Y); }
+    // The rectangle of size at place, which must lie wholly inside.
+    TPixels Part(TPoint place, TPoint size) const;
 
 private:
     int m_width{0};

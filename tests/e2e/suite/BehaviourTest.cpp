@@ -11,8 +11,8 @@ std::optional<TPixels> TBehaviourTest::Panel() {
     return m_driver->ClientPart(m_layout.PanelPlace, m_layout.PanelSize);
 }
 
-testing::AssertionResult TBehaviourTest::WaitForPanel(std::chrono::milliseconds deadline,
-                                                      const TPanelCheck& check) {
+testing::AssertionResult TBehaviourTest::WaitWhileRunning(std::chrono::milliseconds deadline,
+                                                          const kit::TAssertion& check) {
     // A program that has ended stops the polling at once, with its own failure.
     testing::AssertionResult ended = testing::AssertionSuccess();
     testing::AssertionResult result = kit::WaitFor(deadline, [&]() -> testing::AssertionResult {
@@ -20,12 +20,19 @@ testing::AssertionResult TBehaviourTest::WaitForPanel(std::chrono::milliseconds 
             ended = testing::AssertionFailure() << "the program ended: " << Process().Describe();
             return testing::AssertionSuccess();
         }
+        return check();
+    });
+    return ended ? result : ended;
+}
+
+testing::AssertionResult TBehaviourTest::WaitForPanel(std::chrono::milliseconds deadline,
+                                                      const TPanelCheck& check) {
+    return WaitWhileRunning(deadline, [&]() -> testing::AssertionResult {
         const std::optional<TPixels> panel = Panel();
         if (!panel)
             return testing::AssertionFailure() << "no look at the panel: its window is gone";
         return check(*panel);
     });
-    return ended ? result : ended;
 }
 
 testing::AssertionResult TBehaviourTest::WaitForTank(TDirection facing, TPoint place) {

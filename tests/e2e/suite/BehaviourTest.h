@@ -41,6 +41,9 @@ protected:
 
     // A look at the panel: its pixels as the screen shows them. Nothing once the window is gone.
     std::optional<TPixels> Panel();
+    // Polls check until it passes; fails at once when the program has ended.
+    testing::AssertionResult WaitWhileRunning(std::chrono::milliseconds deadline,
+                                              const kit::TAssertion& check);
     using TPanelCheck = std::function<testing::AssertionResult(const TPixels&)>;
     // Polls check on a look at the panel each time; fails at once when the program has ended.
     testing::AssertionResult WaitForPanel(std::chrono::milliseconds deadline,

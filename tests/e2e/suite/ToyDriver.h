@@ -94,7 +94,8 @@ public:
     virtual std::optional<kit::TPixels> Screenshot() = 0;
     // Waits until the program has handled every input sent so far and shown the result.
     virtual kit::TOutcome Settled() = 0;
-    // Makes the client area size, as dragging the window's frame would, and waits until it is.
+    // Makes the client area size, as dragging the frame would, and waits until the program has
+    // laid it out at that size and shown it.
     virtual kit::TOutcome ResizeClient(kit::TPoint size) = 0;
     // Clicks at a place of the client area (a scroll bar's arrow, say).
     virtual void ClickClient(kit::TPoint place) = 0;
