@@ -30,7 +30,7 @@ protected:
 
 TEST_F(End, ClosingTheWindowEndsTheProgramWithStatus0) {
     ASSERT_NO_FATAL_FAILURE(FireAShot());
-    Driver().Close();
+    ASSERT_TRUE(Verdict(Driver().Close()));
     ExpectEndedWithStatus0("its window was closed (Alt+F4, or the title bar's close button)");
 }
 

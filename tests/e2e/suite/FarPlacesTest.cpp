@@ -46,6 +46,8 @@ protected:
 };
 
 TEST_P(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
+    if (const char* why = Driver().NoSettling())
+        GTEST_SKIP() << why;
     const TFarPlace& place = GetParam();
     ASSERT_NO_FATAL_FAILURE(
         Start({.Program = FAR_PLACES_PROGRAM,
@@ -66,7 +68,7 @@ TEST_P(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
 
     // No fault on the way: the program closes as usual, with nothing on stderr, where a
     // sanitizer would report.
-    Driver().Close();
+    ASSERT_TRUE(Verdict(Driver().Close()));
     const auto exit =
         WaitForExit("its window was closed (Alt+F4, or the title bar's close button)");
     ASSERT_TRUE(exit);

@@ -8,8 +8,15 @@
 
 namespace {
 
-class ScrollBars : public TToyTest {
+class ScrollBars : public TBehaviourTest {
 protected:
+    void SetUp() override {
+        TBehaviourTest::SetUp();
+        if (const char* why = Driver().NoResizing())
+            GTEST_SKIP() << why;
+        ASSERT_NO_FATAL_FAILURE(Start());
+    }
+
     using TExpectation = std::function<testing::AssertionResult(const TClientView&)>;
 
     // Waits until a look at the whole client area shows what expected wants, and then that a look

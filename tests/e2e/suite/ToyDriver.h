@@ -94,9 +94,12 @@ public:
     virtual std::optional<kit::TPixels> Screenshot() = 0;
     // Waits until the program has handled every input sent so far and shown the result.
     virtual kit::TOutcome Settled() = 0;
-    // Makes the client area size, as dragging the frame would, and waits until the program has
-    // laid it out at that size and shown it.
+    // Why Settled cannot be done on this desktop; nullptr where it can.
+    virtual const char* NoSettling() const = 0;
+    // Makes the client area size, as dragging the frame would, and waits until the window has it.
     virtual kit::TOutcome ResizeClient(kit::TPoint size) = 0;
+    // Why ResizeClient cannot be done on this desktop; nullptr where it can.
+    virtual const char* NoResizing() const = 0;
     // Clicks at a place of the client area (a scroll bar's arrow, say).
     virtual void ClickClient(kit::TPoint place) = 0;
 
@@ -109,7 +112,7 @@ public:
 
     // Closes the window as a user would: Alt+F4 where the window manager binds it, the close
     // button of the title bar where not.
-    virtual void Close() = 0;
+    virtual kit::TOutcome Close() = 0;
     // Another program destroys the window; false where no program can.
     virtual bool DestroyWindow() = 0;
     // Ends the display server at once, as a crash would.
