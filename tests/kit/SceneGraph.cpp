@@ -69,4 +69,16 @@ std::vector<TSceneView> ParseSceneGraph(std::string_view text) {
     return views;
 }
 
+bool OutputsRepainted(std::string_view text) {
+    constexpr std::string_view status = "repaint status: ";
+    bool any = false;
+    for (auto at = text.find(status); at != std::string_view::npos;
+         at = text.find(status, at + 1)) {
+        any = true;
+        if (text.substr(at + status.size()).substr(0, 10) != "no repaint")
+            return false;
+    }
+    return any;
+}
+
 } // namespace kit

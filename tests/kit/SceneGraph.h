@@ -31,5 +31,8 @@ struct TSceneView {
 
 // The views of every layer, topmost first; ones that cannot be read are left out.
 std::vector<TSceneView> ParseSceneGraph(std::string_view text);
+// Whether every output has shown all it was given: none has a repaint due or under way
+// ("repaint status: no repaint").
+bool OutputsRepainted(std::string_view text);
 
 } // namespace kit

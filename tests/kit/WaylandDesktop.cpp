@@ -17,8 +17,8 @@ namespace {
 
 // The output is smaller than the screen, so that the X pointer can leave weston's window: weston
 // places its pointer where the X pointer enters it and follows it from there.
-constexpr TPoint kScreen{1280, 1024};
-constexpr TPoint kOutput{1024, 768};
+constexpr TPoint kScreen{1600, 1200};
+constexpr TPoint kOutput{1280, 1024};
 constexpr TPoint kOutside{kScreen.X - 1, kScreen.Y - 1};
 constexpr TPoint kRest{kOutput.X - 24, 16};
 
@@ -59,7 +59,8 @@ TWindowId OutputWindow(const TDisplay& display) {
 
 } // namespace
 
-TWaylandDesktop::TWaylandDesktop(std::span<const TKeySym> bound) : m_server(m_scratch.Path()) {
+TWaylandDesktop::TWaylandDesktop(std::span<const TKeySym> bound)
+    : m_server(m_scratch.Path(), kScreen) {
     m_display.emplace(m_server.Name());
     m_keyboard.emplace(*m_display);
     m_pointer.emplace(*m_display);
@@ -114,7 +115,7 @@ TOutcome TWaylandDesktop::WaitForDesktop() {
     });
 }
 
-std::vector<TSceneView> TWaylandDesktop::Scene() {
+std::string TWaylandDesktop::SceneText() {
     if (!std::filesystem::exists(Scratch() / "runtime" / m_socket))
         return {};
     TChildProcess debug({
@@ -127,7 +128,7 @@ std::vector<TSceneView> TWaylandDesktop::Scene() {
     const auto exit = debug.WaitForExit(kShowDeadline);
     if (!exit || !exit->Succeeded())
         return {};
-    return ParseSceneGraph(debug.Output());
+    return debug.Output();
 }
 
 std::optional<TPixels> TWaylandDesktop::Grab(TPoint place, TPoint size) const {
@@ -138,10 +139,22 @@ void TWaylandDesktop::PointAt(TPoint place) {
     // Entering weston's window afresh puts weston's pointer where the X pointer enters.
     m_pointer->MoveTo(kOutside);
     m_pointer->MoveTo(m_display->OnScreen(m_output) + place);
+    m_pointedAt = place;
 }
 
 void TWaylandDesktop::Click() {
     m_pointer->Click();
+    PointAt(kRest);
+}
+
+void TWaylandDesktop::Press() {
+    m_pointer->Press();
+}
+
+void TWaylandDesktop::Release(TPoint distance) {
+    // Weston follows the X pointer inside its window by the distance it moves.
+    m_pointer->MoveTo(m_display->OnScreen(m_output) + m_pointedAt + distance);
+    m_pointer->Release();
     PointAt(kRest);
 }
 

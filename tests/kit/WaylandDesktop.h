@@ -33,19 +33,27 @@ public:
     TKeyboard& Keyboard() { return *m_keyboard; }
 
     // The views weston shows, topmost first; empty when it cannot be asked.
-    std::vector<TSceneView> Scene();
+    std::vector<TSceneView> Scene() { return ParseSceneGraph(SceneText()); }
+    // Whether weston has shown on its output everything its clients gave it.
+    bool OutputRepainted() { return OutputsRepainted(SceneText()); }
     // The output's pixels at place, as weston has shown them.
     std::optional<TPixels> Grab(TPoint place, TPoint size) const;
     // Moves weston's pointer to a place on its output; Click clicks there, and takes the pointer
     // back to where it rests, on weston's panel.
     void PointAt(TPoint place);
     void Click();
+    // Presses the button where the pointer stands; Release moves the pointer by distance first,
+    // and then takes it back to where it rests.
+    void Press();
+    void Release(TPoint distance);
     // Ends weston at once, as a crash would.
     void KillCompositor();
     bool CompositorRunning() { return m_weston && m_weston->Running(); }
 
 private:
     TOutcome WaitForDesktop();
+    // Weston's scene graph as weston-debug prints it; empty when it cannot be asked.
+    std::string SceneText();
 
     TScratchDirectory m_scratch;
     TXServer m_server;
@@ -55,6 +63,7 @@ private:
     std::string m_socket{"tanktoy-wayland"};
     std::optional<TChildProcess> m_weston;
     TWindowId m_output{0};
+    TPoint m_pointedAt;
 };
 
 } // namespace kit

@@ -8,6 +8,7 @@
 #include "Waiting.h"
 #include "WaylandDesktop.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -83,12 +84,12 @@ public:
     std::optional<TPixels> Client() override {
         if (!m_view)
             return std::nullopt;
-        return m_desktop->Grab(*m_view->OpaquePlace, *m_view->OpaqueEnd - *m_view->OpaquePlace);
+        return m_desktop->Grab(*m_view->OpaquePlace, ClientSize());
     }
     std::optional<TPixels> ClientPart(TPoint place, TPoint size) override {
         if (!m_view)
             return std::nullopt;
-        const TPoint client = *m_view->OpaqueEnd - *m_view->OpaquePlace;
+        const TPoint client = ClientSize();
         const TPoint end = place + size;
         if (place.X < 0 || place.Y < 0 || end.X > client.X || end.Y > client.Y)
             return std::nullopt;
@@ -100,19 +101,54 @@ public:
         return m_desktop->Grab(m_view->Place, m_view->Size());
     }
 
-    TOutcome Settled() override { return TOutcome::Failed() << NoSettling(); }
-    const char* NoSettling() const override {
-        return "Wayland has no expose: a compositor keeps every window's last picture itself, so "
-               "nothing outside the program can make it paint afresh, nor know that it has "
-               "handled every input sent and shown the result";
+    TOutcome Settled() override {
+        // Wayland has no expose, but a window resized is painted afresh at its new size, once
+        // the program has handled what came before: shrunk by a pixel and sized back, which
+        // leaves the scroll bars and their positions as they were. Then weston shows it.
+        if (!ReadToyView())
+            return TOutcome::Failed() << "no window to settle";
+        const TPoint size = ClientSize();
+        for (const TPoint step : {size - TPoint{1, 1}, size})
+            if (TOutcome resized = ResizeClient(step); !resized)
+                return resized;
+        return WaitFor(kShowDeadline, [&] {
+            if (m_desktop->OutputRepainted())
+                return TOutcome::Passed();
+            return TOutcome::Failed() << "expected weston to have shown everything on its output";
+        });
     }
-    TOutcome ResizeClient(TPoint) override { return TOutcome::Failed() << NoResizing(); }
-    const char* NoResizing() const override {
-        return "on Wayland only the compositor and the program size a window: weston resizes "
-               "one as its user drags the frame, which this driver does not do";
+    const char* NoSettling() const override { return nullptr; }
+    const char* NoResizing() const override { return nullptr; }
+    TOutcome ResizeClient(TPoint size) override {
+        // Weston sizes a window as its user drags the frame: Qt draws the frame, and its bottom
+        // right corner is the last of the window's pixels. The window grows by what the pointer
+        // moves.
+        if (!ReadToyView())
+            return TOutcome::Failed() << "no window to resize";
+        const TPoint from = m_view->End - TPoint{1, 1};
+        if (TOutcome pointed = PointAtToy(from); !pointed)
+            return pointed;
+        // The toy asks weston to resize on the press; weston takes the pointer for its resizing
+        // only while the button is still down, and shows its own cursor then.
+        m_desktop->Press();
+        const TOutcome grabbed = WaitFor(kShowDeadline, [&] {
+            if (!ToyHasPointer())
+                return TOutcome::Passed();
+            return TOutcome::Failed() << "expected weston to take the pointer to resize the window";
+        });
+        m_desktop->Release(size - ClientSize());
+        if (!grabbed)
+            return grabbed;
+        return WaitFor(kShowDeadline, [&] {
+            if (ReadToyView() && ClientSize() == size)
+                return TOutcome::Passed();
+            return TOutcome::Failed() << "expected the client area " << size << "; saw "
+                                      << (m_view ? ClientSize() : TPoint{});
+        });
     }
     void ClickClient(TPoint place) override {
-        m_desktop->PointAt(*m_view->OpaquePlace + place);
+        // Where the pointer stands only once the toy has taken it.
+        PointAtToy(*m_view->OpaquePlace + place);
         m_desktop->Click();
     }
 
@@ -164,6 +200,7 @@ public:
 
 private:
     TKeyboard& Keyboard() { return m_desktop->Keyboard(); }
+    TPoint ClientSize() const { return *m_view->OpaqueEnd - *m_view->OpaquePlace; }
 
     std::vector<TSceneView> ToyToplevels() {
         std::vector<TSceneView> own;
@@ -182,6 +219,13 @@ private:
             }
         }
         return false;
+    }
+
+    // Whether the toy shows its cursor: the pointer is the toy's, not weston's.
+    bool ToyHasPointer() {
+        return std::ranges::any_of(m_desktop->Scene(), [&](const TSceneView& view) {
+            return view.Role == "wl_pointer-cursor" && view.Pid == m_process->Pid();
+        });
     }
 
     // Moves the pointer to a place on the output over the toy's window, and waits until the toy
