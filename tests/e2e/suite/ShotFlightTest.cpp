@@ -73,7 +73,7 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     ASSERT_EQ(ShotStart(model), flight.Start) << "the table and the model disagree";
 
     const TPoint unit = Step(flight.Facing, 1);
-    const int shotSize = Pictures().Shot().Width();
+    const int shotSize = Layout().ShotSize.X;
     const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize, Layout().PanelSize);
 
     Tap({TKey::Space});

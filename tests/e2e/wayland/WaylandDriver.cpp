@@ -131,7 +131,7 @@ public:
         // The toy asks weston to resize on the press; weston takes the pointer for its resizing
         // only while the button is still down, and shows its own cursor then.
         m_desktop->Press();
-        const TOutcome grabbed = WaitFor(kShowDeadline, [&] {
+        TOutcome grabbed = WaitFor(kShowDeadline, [&] {
             if (!ToyHasPointer())
                 return TOutcome::Passed();
             return TOutcome::Failed() << "expected weston to take the pointer to resize the window";
