@@ -46,8 +46,6 @@ protected:
 };
 
 TEST_P(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
-    if (const char* why = Driver().NoSettling())
-        GTEST_SKIP() << why;
     const TFarPlace& place = GetParam();
     ASSERT_NO_FATAL_FAILURE(
         Start({.Program = FAR_PLACES_PROGRAM,

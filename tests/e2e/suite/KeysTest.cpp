@@ -86,8 +86,6 @@ TEST_F(Keys, AHeldArrowKeyMovesTheTankOnceForEachKeyDownTheDesktopRepeats) {
     }
 
     // Once released, the tank stands one step per key-down further on, and stays there.
-    if (const char* why = Driver().NoSettling())
-        GTEST_SKIP() << "once the key is released: " << why;
     if (const auto keyDowns = Driver().KeyDownsDelivered()) {
         TToyModel model;
         for (int i = 0; i < *keyDowns; ++i)

@@ -8,15 +8,8 @@
 
 namespace {
 
-class ScrollBars : public TBehaviourTest {
+class ScrollBars : public TToyTest {
 protected:
-    void SetUp() override {
-        TBehaviourTest::SetUp();
-        if (const char* why = Driver().NoResizing())
-            GTEST_SKIP() << why;
-        ASSERT_NO_FATAL_FAILURE(Start());
-    }
-
     using TExpectation = std::function<testing::AssertionResult(const TClientView&)>;
 
     // Waits until a look at the whole client area shows what expected wants, and then that a look
@@ -28,7 +21,7 @@ protected:
                 return looked;
             return expected(m_view);
         });
-        if (!seen || Driver().NoSettling())
+        if (!seen)
             return seen;
         if (auto settled = Settled(); !settled)
             return settled;
@@ -149,8 +142,6 @@ TEST_F(ScrollBars, AnArrowScrollsThePanelAndItsSprites8PixelsAndBesideTheThumbAP
 }
 
 TEST_F(ScrollBars, DrivingTheTankAndTheShotOffThePanelNeverChangesThem) {
-    if (const char* why = Driver().NoSettling())
-        GTEST_SKIP() << "the keys' effect off the panel cannot be waited for: " << why;
     const struct {
         TPoint Size;
         bool Bars;

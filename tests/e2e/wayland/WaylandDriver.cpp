@@ -101,6 +101,11 @@ public:
         return m_desktop->Grab(m_view->Place, m_view->Size());
     }
 
+    const char* LooksMayLag() const override {
+        return "a look shows weston's output, and weston shows a window's picture when it comes "
+               "round to it, which on a busy machine may be long after the program drew it";
+    }
+
     TOutcome Settled() override {
         // Wayland has no expose, but a window resized is painted afresh at its new size, once
         // the program has handled what came before: shrunk by a pixel and sized back, which
@@ -117,8 +122,6 @@ public:
             return TOutcome::Failed() << "expected weston to have shown everything on its output";
         });
     }
-    const char* NoSettling() const override { return nullptr; }
-    const char* NoResizing() const override { return nullptr; }
     TOutcome ResizeClient(TPoint size) override {
         // Weston sizes a window as its user drags the frame: Qt draws the frame, and its bottom
         // right corner is the last of the window's pixels. The window grows by what the pointer

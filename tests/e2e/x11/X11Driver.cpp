@@ -125,8 +125,7 @@ public:
         });
     }
 
-    const char* NoSettling() const override { return nullptr; }
-    const char* NoResizing() const override { return nullptr; }
+    const char* LooksMayLag() const override { return nullptr; }
 
     TOutcome ResizeClient(TPoint size) override {
         Display().Resize(m_window, size);
