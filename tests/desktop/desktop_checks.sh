@@ -1,5 +1,5 @@
-# What the desktop tests share, sourced by them: the tally of checks, waiting with deadlines, a
-# private session for the programs they start, and looking for the tank in a screenshot.
+# What the Wayland test sources: the tally of checks, waiting with deadlines, a private session for
+# the programs it starts, and looking for the tank in a screenshot.
 #
 # Every check prints one PASS or FAIL line saying what was expected and what was seen; the last
 # line sums them up.
