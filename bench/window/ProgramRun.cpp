@@ -1,14 +1,17 @@
 #include "ProgramRun.h"
 
+#include "Await.h"
+#include "Grab.h"
+#include "Interruption.h"
 #include "Median.h"
 #include "ProcessCounters.h"
+#include "ProgramEnvironment.h"
 #include "RunPlan.h"
-#include "WaitFor.h"
 
 #include <X11/keysym.h>
-#include <thread>
 
 using namespace std::chrono_literals;
+using kit::TOutcome;
 
 namespace {
 
@@ -22,17 +25,27 @@ double MillisecondsBetween(std::chrono::steady_clock::time_point from,
 
 } // namespace
 
-TProgramRun::TProgramRun(const TVirtualScreen& screen, const TProgramUnderTest& program,
-                         const QString& logFile)
-    : m_screen(screen), m_program(program), m_logFile(logFile) {}
+TProgramRun::TProgramRun(kit::TX11Desktop& desktop, const TProgramUnderTest& program,
+                         const TShotCourse& shot, const std::string& name)
+    : m_desktop(desktop), m_program(program),
+      m_shot(shot), m_start{
+                        .Arguments = {program.Path.string()},
+                        .Environment = kit::ProgramEnvironment(
+                            desktop.Scratch(),
+                            {"DISPLAY=" + desktop.DisplayName(), "QT_QPA_PLATFORM=xcb"}),
+                        .Output = desktop.Scratch() / (name + ".out"),
+                        .Errors = desktop.Scratch() / (name + ".err"),
+                        .Descriptor3 = std::nullopt,
+                    } {}
 
 TRunFigures TProgramRun::Measure() {
     try {
         return MeasureAll();
+    } catch (const TInterrupted&) {
+        throw;
     } catch (const std::exception& error) {
-        const QString log = m_process ? m_process->LogTail() : QString();
         throw std::runtime_error(std::string(error.what()) +
-                                 (log.isEmpty() ? "" : "; its output: " + log.toStdString()));
+                                 (m_process ? "; " + m_process->Describe() : ""));
     }
 }
 
@@ -45,13 +58,13 @@ TRunFigures TProgramRun::MeasureAll() {
     }
     figures.StartupMs = Median(startUps);
     WaitForFocus();
-    std::this_thread::sleep_for(TRunPlan::Settle);
+    Pause(TRunPlan::Settle);
     figures.Idle = MeasureLoad(TRunPlan::LoadWindow);
     figures.KeyToPixelsMs = KeyDownToChangedPixelsMs();
 
     // One step right, so that the shot flies right, across the widest part of the panel.
     Tap(XK_Right);
-    std::this_thread::sleep_for(100ms);
+    Pause(100ms);
     Tap(XK_space);
     figures.InView = MeasureLoad(TRunPlan::LoadWindow, TRunPlan::RefireEvery);
     figures.TicksPerSecond = TicksPerSecond();
@@ -65,28 +78,45 @@ TRunFigures TProgramRun::MeasureAll() {
 }
 
 double TProgramRun::StartUntilFirstFrameMs() {
-    const auto started = TClock::now();
-    m_process.emplace(m_program.Path, QStringList{}, m_screen.Environment(), m_logFile);
-    const TXDisplay& display = m_screen.Display();
-    m_window = WaitFor(m_program.Label + "'s window", 20s, 1ms, [&] {
-        CheckRunning();
-        return display.FindWindow(Pid(), WindowTitle);
+    const kit::TDisplay& display = m_desktop.Display();
+    // Each start finds the window manager done with the windows of the programs that went before.
+    Await("the window manager letting go of the last program's windows", 10s, 1ms, [&] {
+        const std::size_t left = display.Numbers(display.Root(), "_NET_CLIENT_LIST").size();
+        return (left == 0 ? TOutcome::Passed() : TOutcome::Failed())
+               << left << " window(s) still managed";
     });
-    WaitFor(m_program.Label + "'s first frame", 20s, 1ms, [&] {
+    const auto started = TClock::now();
+    m_process.emplace(m_start);
+    Await(m_program.Label + "'s window", 20s, 1ms, [&] {
         CheckRunning();
-        const auto pixels = display.Grab(m_window, m_program.StartSprite);
-        return pixels && pixels->Count(m_program.InColour) >= m_program.StartPixels;
+        for (const kit::TWindowId window : display.WindowsOf(Pid()))
+            if (display.Text(window, "WM_NAME") == WindowTitle && display.Viewable(window)) {
+                m_window = window;
+                return TOutcome::Passed();
+            }
+        return TOutcome::Failed() << "no viewable window named " << WindowTitle;
+    });
+    Await(m_program.Label + "'s first frame", 20s, 1ms, [&] {
+        CheckRunning();
+        const TArea& sprite = m_program.StartSprite;
+        const auto pixels = kit::Grab(display, m_window, sprite.Place, sprite.Size);
+        const int seen = pixels ? kit::Survey(*pixels, m_program.Shade).Count : 0;
+        return (seen >= m_program.StartPixels ? TOutcome::Passed() : TOutcome::Failed())
+               << seen << " of the " << m_program.StartPixels << " pixels of its sprite";
     });
     return MillisecondsBetween(started, TClock::now());
 }
 
 void TProgramRun::WaitForFocus() {
-    const TXDisplay& display = m_screen.Display();
-    WaitFor(m_program.Label + "'s window focused", 10s, 10ms, [&] {
-        if (display.HasFocus(m_window))
-            return true;
-        display.Focus(m_window);
-        return false;
+    const kit::TDisplay& display = m_desktop.Display();
+    int tries = 0;
+    Await(m_program.Label + "'s window focused", 10s, 10ms, [&] {
+        if (display.Focus() == m_window)
+            return TOutcome::Passed();
+        // Asked again now and then, in case the window manager was not ready for it.
+        if (tries++ % 50 == 0)
+            display.Activate(m_window);
+        return TOutcome::Failed() << "the focus on " << kit::Hex(display.Focus());
     });
 }
 
@@ -96,10 +126,10 @@ TLoad TProgramRun::MeasureLoad(std::chrono::milliseconds length,
     const TProcessCounters before = ReadProcessCounters(Pid());
     if (refireEvery)
         for (auto next = start + *refireEvery; next < start + length; next += *refireEvery) {
-            std::this_thread::sleep_until(next);
+            PauseUntil(next);
             Tap(XK_space);
         }
-    std::this_thread::sleep_until(start + length);
+    PauseUntil(start + length);
     const TProcessCounters after = ReadProcessCounters(Pid());
     const double seconds = MillisecondsBetween(start, TClock::now()) / 1000;
     CheckRunning();
@@ -108,18 +138,20 @@ TLoad TProgramRun::MeasureLoad(std::chrono::milliseconds length,
 }
 
 double TProgramRun::KeyDownToChangedPixelsMs() {
-    const TXDisplay& display = m_screen.Display();
+    kit::TKeyboard& keyboard = m_desktop.Keyboard();
     std::vector<double> latencies;
     for (int press = 0; press < TRunPlan::KeyPresses; ++press) {
-        const unsigned long key = press % 2 == 0 ? XK_Right : XK_Left;
-        const TScreenPixels before = Grab(m_program.KeyWatch);
+        const kit::TKeySym key = press % 2 == 0 ? XK_Right : XK_Left;
+        const kit::TPixels before = Grab(m_program.KeyWatch);
         const auto pressed = TClock::now();
-        display.PressKey(key);
-        WaitFor(m_program.Label + "'s pixels changed by an arrow key", 5s, 100us,
-                [&] { return Grab(m_program.KeyWatch) != before; });
+        keyboard.Down(key);
+        Await(m_program.Label + "'s pixels changed by an arrow key", 5s, 100us, [&] {
+            const int changed = kit::Differing(Grab(m_program.KeyWatch), before, {0, 0});
+            return (changed > 0 ? TOutcome::Passed() : TOutcome::Failed()) << "no pixel changed";
+        });
         latencies.push_back(MillisecondsBetween(pressed, TClock::now()));
-        display.ReleaseKey(key);
-        std::this_thread::sleep_for(50ms);
+        keyboard.Up(key);
+        Pause(50ms);
     }
     return Median(latencies);
 }
@@ -128,22 +160,26 @@ double TProgramRun::TicksPerSecond() {
     // From the moves seen over a few flights: the time a new place is first seen stands for the
     // time of the tick that moved the shot there. The first move counted is the first one seen
     // once the shot is back near its start, so that the space bar's own move is never counted.
-    double ticks = 0, seconds = 0;
+    double ticks = 0;
+    double seconds = 0;
     for (int flight = 0; flight < TRunPlan::Flights; ++flight) {
         Tap(XK_space);
         bool back = false;
         std::optional<int> seen;
-        std::optional<std::pair<TClock::time_point, int>> first, last;
-        WaitFor(m_program.Label + "'s shot flying across the panel", 5s, 500us, [&] {
-            const std::optional<int> left = Grab(ShotRow).LeftmostRed();
+        std::optional<std::pair<TClock::time_point, int>> first;
+        std::optional<std::pair<TClock::time_point, int>> last;
+        Await(m_program.Label + "'s shot flying across the panel", 5s, 500us, [&] {
+            const std::optional<int> left = ShotLeft();
             const auto now = TClock::now();
             if (!back) {
-                back = left && *left <= ShotStartLeft + 12;
+                back = left && *left <= m_shot.Start.X + 12;
             } else if (left && left != seen) {
                 (first ? last : first).emplace(now, *left);
             }
             seen = left;
-            return left && last && *left >= ShotRow.right() - 60;
+            const bool across = left && last && *left >= m_shot.Row.Right() - 60;
+            return (across ? TOutcome::Passed() : TOutcome::Failed())
+                   << "the shot's left edge last at " << (left ? std::to_string(*left) : "none");
         });
         ticks += (last->second - first->second) / 6.0;
         seconds += MillisecondsBetween(first->first, last->first) / 1000;
@@ -152,20 +188,29 @@ double TProgramRun::TicksPerSecond() {
 }
 
 void TProgramRun::WaitUntilShotOutOfSight() {
-    WaitFor(m_program.Label + "'s shot gone past the panel's edge", 5s, 5ms,
-            [&] { return !Grab(ShotRow).LeftmostRed().has_value(); });
+    Await(m_program.Label + "'s shot gone past the panel's edge", 5s, 5ms, [&] {
+        const std::optional<int> left = ShotLeft();
+        return (left ? TOutcome::Failed() : TOutcome::Passed())
+               << "the shot's left edge at " << left.value_or(0);
+    });
 }
 
-void TProgramRun::Tap(unsigned long key) const {
-    m_screen.Display().PressKey(key);
-    m_screen.Display().ReleaseKey(key);
+void TProgramRun::Tap(kit::TKeySym key) {
+    m_desktop.Keyboard().Tap({key});
 }
 
-TScreenPixels TProgramRun::Grab(const QRect& area) const {
-    auto pixels = m_screen.Display().Grab(m_window, area);
+kit::TPixels TProgramRun::Grab(const TArea& area) const {
+    auto pixels = kit::Grab(m_desktop.Display(), m_window, area.Place, area.Size);
     if (!pixels)
         throw std::runtime_error(m_program.Label + "'s window could not be read back");
     return *std::move(pixels);
+}
+
+std::optional<int> TProgramRun::ShotLeft() const {
+    const kit::TShadeSurvey red = kit::Survey(Grab(m_shot.Row), kit::IsRed);
+    if (red.Count == 0)
+        return std::nullopt;
+    return m_shot.Row.Place.X + red.TopLeft.X;
 }
 
 void TProgramRun::CheckRunning() {

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "ChildProcess.h"
+#include "Pixels.h"
 #include "Programs.h"
 #include "RunFigures.h"
-#include "VirtualScreen.h"
+#include "X11Desktop.h"
 
 #include <chrono>
 #include <optional>
+#include <string>
 
-// One run of a program on the virtual screen, measured as a user meets it: started, left alone,
+// One run of a program on the probe's desktop, measured as a user meets it: started, left alone,
 // driven with the arrow keys, then with its shot flying in view, and flown out of sight.
 class TProgramRun {
 public:
-    TProgramRun(const TVirtualScreen& screen, const TProgramUnderTest& program,
-                const QString& logFile);
+    // The program's output and errors go to files named after name in the desktop's scratch
+    // directory.
+    TProgramRun(kit::TX11Desktop& desktop, const TProgramUnderTest& program,
+                const TShotCourse& shot, const std::string& name);
 
     TRunFigures Measure();
 
@@ -31,14 +35,17 @@ private:
     double TicksPerSecond();
     void WaitUntilShotOutOfSight();
 
-    void Tap(unsigned long key) const;
-    TScreenPixels Grab(const QRect& area) const;
+    void Tap(kit::TKeySym key);
+    kit::TPixels Grab(const TArea& area) const;
+    // The x of the leftmost red pixel on the shot's row, if any is red.
+    std::optional<int> ShotLeft() const;
     void CheckRunning();
     pid_t Pid() const { return m_process->Pid(); }
 
-    const TVirtualScreen& m_screen;
+    kit::TX11Desktop& m_desktop;
     const TProgramUnderTest& m_program;
-    QString m_logFile;
-    std::optional<TChildProcess> m_process;
-    TXWindow m_window{0};
+    TShotCourse m_shot;
+    kit::TChildProcess::TStart m_start;
+    std::optional<kit::TChildProcess> m_process;
+    kit::TWindowId m_window{0};
 };

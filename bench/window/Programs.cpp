@@ -1,19 +1,47 @@
 #include "Programs.h"
 
-#include "ScreenPixels.h"
+#include "ToyModel.h"
+#include "VirtualKeys.h"
 
-TProgramUnderTest OurToy(const QString& path) {
-    // The tank, 25 x 25 at (104, 48) on the panel at (48, 24); half its pixels or more are green.
-    return {"tanktoy",
-            path,
-            QRect(48 + 104, 24 + 48, 25, 25),
-            TScreenPixels::IsGreen,
-            313,
-            QRect(48 + 96, 24 + 48, 41, 25)};
+using kit::TPoint;
+
+namespace {
+
+TPoint PointOf(TToyModel::TPlace place) {
+    return {static_cast<int>(place.X), static_cast<int>(place.Y)};
 }
 
-TProgramUnderTest BareQtWindow(const QString& path) {
-    // The 9 x 9 square, all red, where the toy's shot starts.
-    return {"bare Qt window",     path, QRect(ShotStartLeft, 24 + 60, 9, 9),
-            TScreenPixels::IsRed, 81,   QRect(ShotStartLeft - 16, 24 + 52, 41, 25)};
+} // namespace
+
+TProgramUnderTest OurToy(const std::filesystem::path& path, const kit::TLayout& layout) {
+    // The tank at its start; half its pixels or more are green.
+    const TPoint tank = layout.PanelPlace + PointOf(TToyModel{}.Tank);
+    const int tankPixels = layout.TankSize.X * layout.TankSize.Y;
+    return {"tanktoy",
+            path,
+            {tank, layout.TankSize},
+            kit::IsGreen,
+            (tankPixels + 1) / 2,
+            {tank - TPoint{8, 0}, layout.TankSize + TPoint{16, 0}}};
+}
+
+TProgramUnderTest BareQtWindow(const std::filesystem::path& path, const kit::TLayout& layout) {
+    // The square, all red, where the toy's shot starts.
+    const TPoint square = ShotCourse(layout).Start;
+    return {"bare Qt window",
+            path,
+            {square, layout.ShotSize},
+            kit::IsRed,
+            layout.ShotSize.X * layout.ShotSize.Y,
+            {square - TPoint{16, 8}, layout.ShotSize + TPoint{32, 16}}};
+}
+
+TShotCourse ShotCourse(const kit::TLayout& layout) {
+    TToyModel model;
+    model.KeyDown(VK_RIGHT);
+    model.KeyDown(VK_SPACE);
+    const TPoint start = layout.PanelPlace + PointOf(model.Shot);
+    // The row through the shot's middle, across the panel.
+    return {start,
+            {{layout.PanelPlace.X, start.Y + layout.ShotSize.Y / 2}, {layout.PanelSize.X, 1}}};
 }

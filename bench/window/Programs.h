@@ -1,27 +1,38 @@
 #pragma once
 
-#include <QRect>
-#include <QString>
-#include <cstdint>
+#include "Layout.h"
+#include "Pixels.h"
+
+#include <filesystem>
 #include <string>
+
+// A rectangle of a window's client area.
+struct TArea {
+    kit::TPoint Place;
+    kit::TPoint Size;
+
+    int Right() const { return Place.X + Size.X - 1; }
+};
 
 // A program that the probe measures, and where on its client area it shows what it does.
 struct TProgramUnderTest {
     std::string Label;
-    QString Path;
-    // The first frame is drawn once at least StartPixels pixels of StartSprite are InColour.
-    QRect StartSprite;
-    bool (*InColour)(std::uint32_t rgb);
+    std::filesystem::path Path;
+    // The first frame is drawn once at least StartPixels pixels of StartSprite are of that Shade.
+    TArea StartSprite;
+    kit::TShade Shade;
     int StartPixels;
     // Where a press of Right or Left changes pixels.
-    QRect KeyWatch;
+    TArea KeyWatch;
 };
 
-TProgramUnderTest OurToy(const QString& path);
-TProgramUnderTest BareQtWindow(const QString& path);
+TProgramUnderTest OurToy(const std::filesystem::path& path, const kit::TLayout& layout);
+TProgramUnderTest BareQtWindow(const std::filesystem::path& path, const kit::TLayout& layout);
 
 // What both show the same way, in client-area pixels: after one step right, the space bar puts
-// the shot (the square) at ShotStartLeft and it flies right along ShotRow, out of sight past
-// ShotRow's right end.
-inline constexpr int ShotStartLeft = 48 + 133;
-inline constexpr QRect ShotRow{48, 24 + 60 + 4, 521, 1};
+// the shot (the square) at Start and it flies right along Row, out of sight past Row's right end.
+struct TShotCourse {
+    kit::TPoint Start;
+    TArea Row;
+};
+TShotCourse ShotCourse(const kit::TLayout& layout);

@@ -80,20 +80,19 @@ QString ComparisonTable(const std::vector<TRunFigures>& ours,
 
 namespace {
 
-QString MethodSection(bool windowManager) {
-    const QString screen = windowManager ? "under openbox" : "with no window manager";
+QString MethodSection() {
     // The shot moves once per 10 ms tick at the most.
     const QString ticksInView = QString::number(TRunPlan::RefireEvery.count() / 10);
     return QString(R"(## Method
 
 - The probe `bench/window/` starts an X server of its own, Xvfb at 1280 × 1024 × 24 (with
-  `-displayfd`, so that it takes a free display number), %1, and runs the two programs on
+  `-displayfd`, so that it takes a free display number), under openbox, and runs the two programs on
   it one after the other, the order swapped every round. The programs run with an empty home
   and runtime directory and no session bus.
-- Exec to first frame: from just before the probe starts the program (fork and exec through
-  `QProcess`) until `XGetImage` of the screen shows its sprite at its place: at least half of
-  the tank's 25 × 25 box green for ours, the whole 9 × 9 square red for the baseline. Polled
-  every millisecond. Each run starts its program %8 times and takes the median; the last start
+- Exec to first frame: from just before the probe starts the program (fork and exec) until
+  `XGetImage` of the screen shows its sprite at its place: at least half of the tank's 25 × 25
+  box green for ours, the whole 9 × 9 square red for the baseline. Polled
+  every millisecond. Each run starts its program %7 times and takes the median; the last start
   goes on to the rest of the run.
 - Peak resident memory: `VmHWM` of `/proc/PID/status` at the end of the run.
 - CPU: run time of all the process's threads (`/proc/PID/task/*/schedstat`, in nanoseconds;
@@ -101,18 +100,18 @@ QString MethodSection(bool windowManager) {
   as a share of one core. Wakeups: the voluntary context switches of all threads
   (`/proc/PID/task/*/status`), per second: each is a thread going to sleep, to be woken again.
   The involuntary ones are pre-emptions, which count the machine's other load rather than the
-  program's wakeups, and are left out. Each over a fixed window of %2:
-  - idle: %3 after the first frame and the focus, before any key;
-  - in view: after Right and space, with space tapped again every %4, so that the shot
-    (square) flies at most %5 of the 65 ticks it needs to leave the panel; both programs
+  program's wakeups, and are left out. Each over a fixed window of %1:
+  - idle: %2 after the first frame and the focus, before any key;
+  - in view: after Right and space, with space tapped again every %3, so that the shot
+    (square) flies at most %4 of the 65 ticks it needs to leave the panel; both programs
     handle the same taps;
   - off the panel: once the shot's row on the panel shows no red after a last space, the timer
     ticking on and nothing left to draw.
-- Key-down to changed pixels: %6 presses, Right and Left by turns, 50 ms apart; from the
+- Key-down to changed pixels: %5 presses, Right and Left by turns, 50 ms apart; from the
   `XTestFakeKeyEvent` until a 41 × 25 box round the sprite reads back changed, polled every
-  0.1 ms; the median of the %6 per run.
+  0.1 ms; the median of the %5 per run.
 - Ticks per second: from the shot's position over time on its row across the panel, read back
-  every 0.5 ms over %7 flights: the pixels moved over 6, per second between the first and the
+  every 0.5 ms over %6 flights: the pixels moved over 6, per second between the first and the
   last move seen (the space bar's own move is not counted).
 - The baseline: a `QScrollArea` without a frame holding a 569 × 385 canvas with a 9 × 9 red
   square where the toy's shot starts. The arrow keys move it 4 pixels; space puts it back there
@@ -122,7 +121,7 @@ QString MethodSection(bool windowManager) {
   client area is the smaller.
 - These are benchmarks: nothing in `make test` times anything.
 )")
-        .arg(screen, Seconds(TRunPlan::LoadWindow), Seconds(TRunPlan::Settle),
+        .arg(Seconds(TRunPlan::LoadWindow), Seconds(TRunPlan::Settle),
              Milliseconds(TRunPlan::RefireEvery), ticksInView,
              QString::number(TRunPlan::KeyPresses), QString::number(TRunPlan::Flights),
              QString::number(TRunPlan::StartUps));
@@ -165,6 +164,6 @@ offscreen platform). The baseline has no handlers to compare.
 %5
 %6)")
         .arg(input.StartedAt, QString::number(input.Ours.size()),
-             ComparisonTable(input.Ours, input.Baseline), input.HandlerSection,
-             MethodSection(input.WindowManager), MachineSection(input));
+             ComparisonTable(input.Ours, input.Baseline), input.HandlerSection, MethodSection(),
+             MachineSection(input));
 }

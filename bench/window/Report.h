@@ -10,7 +10,6 @@
 struct TReportInput {
     std::vector<TRunFigures> Ours;
     std::vector<TRunFigures> Baseline;
-    bool WindowManager{true};
     QString HandlerSection;
     TMachine Machine;
     QString StartedAt;

@@ -5,7 +5,7 @@
 // How long and how often a run measures; the report says the same from here.
 struct TRunPlan {
     // Start-up is cheap to measure and swayed most by the machine's other load, so each run
-    // starts its program this many times and keeps the last.
+    // starts its program this many times and takes the median.
     static constexpr int StartUps = 3;
     // For the window manager's framing, and whatever a program does once after its first frame.
     static constexpr std::chrono::milliseconds Settle{1000};

@@ -1,17 +1,18 @@
-// Measures the toy's real window beside a bare Qt window on an X server of its own, and writes
-// the comparison, with the handlers' Google Benchmark figures, to a Markdown page.
+// Measures the toy's real window beside a bare Qt window on a desktop of its own, and writes the
+// comparison, with the handlers' Google Benchmark figures, to a Markdown page.
 #include "HandlerFigures.h"
+#include "Interruption.h"
+#include "Layout.h"
 #include "Machine.h"
 #include "ProgramRun.h"
 #include "Programs.h"
 #include "Report.h"
-#include "VirtualScreen.h"
+#include "X11Desktop.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <stdexcept>
 
@@ -47,8 +48,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption handlers("handlers", "Google Benchmark's JSON output.", "path");
     const QCommandLineOption out("out", "The Markdown page to write.", "path");
     const QCommandLineOption rounds("rounds", "Runs of each program.", "count", "7");
-    const QCommandLineOption bare("no-window-manager", "Run without openbox.");
-    parser.addOptions({ours, baseline, handlers, out, rounds, bare});
+    parser.addOptions({ours, baseline, handlers, out, rounds});
     parser.process(application);
     const int roundCount = parser.value(rounds).toInt();
     if (!parser.isSet(ours) || !parser.isSet(baseline) || !parser.isSet(handlers) ||
@@ -59,30 +59,29 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+    CatchInterruptions();
     try {
         TReportInput input;
         input.StartedAt = QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm 'UTC'");
         input.LoadBefore = LoadAverage();
-        input.WindowManager = !parser.isSet(bare);
         input.HandlerSection = HandlerFiguresSection(parser.value(handlers));
-        const TProgramUnderTest programs[] = {OurToy(parser.value(ours)),
-                                              BareQtWindow(parser.value(baseline))};
+        const kit::TLayout layout = kit::ReadLayout(TANKTOY_DESIGN);
+        const TShotCourse shot = ShotCourse(layout);
+        const TProgramUnderTest programs[] = {
+            OurToy(parser.value(ours).toStdString(), layout),
+            BareQtWindow(parser.value(baseline).toStdString(), layout)};
         std::vector<TRunFigures>* runs[] = {&input.Ours, &input.Baseline};
 
-        const QTemporaryDir scratch;
-        if (!scratch.isValid())
-            throw std::runtime_error("cannot make a scratch directory");
-        const TVirtualScreen screen(scratch.path(), input.WindowManager);
-        std::printf("window_bench: Xvfb on %s%s\n", qPrintable(screen.DisplayName()),
-                    input.WindowManager ? " under openbox" : "");
+        kit::TX11Desktop desktop;
+        std::printf("window_bench: Xvfb on %s under openbox\n", desktop.DisplayName().c_str());
         std::fflush(stdout);
         for (int round = 1; round <= roundCount; ++round)
             for (int turn = 0; turn < 2; ++turn) {
                 // Swapped every round, so that neither always runs on a warmer machine.
                 const int which = round % 2 == 1 ? turn : 1 - turn;
                 const TProgramUnderTest& program = programs[which];
-                const QString log = scratch.filePath(QString("%1-%2.log").arg(which).arg(round));
-                TProgramRun run(screen, program, log);
+                TProgramRun run(desktop, program, shot,
+                                std::to_string(which) + "-" + std::to_string(round));
                 runs[which]->push_back(run.Measure());
                 PrintRun(round, roundCount, program.Label, runs[which]->back());
             }
@@ -93,6 +92,10 @@ int main(int argc, char* argv[]) {
         std::printf("\n%s\nwindow_bench: wrote %s\n",
                     qPrintable(ComparisonTable(input.Ours, input.Baseline)),
                     qPrintable(parser.value(out)));
+    } catch (const TInterrupted& interruption) {
+        // Everything it started has been ended on the way here.
+        std::fprintf(stderr, "window_bench: %s; nothing written\n", interruption.what());
+        EndBy(interruption);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "window_bench: %s\n", error.what());
         return 1;

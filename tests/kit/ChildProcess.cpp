@@ -35,11 +35,14 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // In the forked child, before exec: only async-signal-safe calls.
 [[noreturn]] void BecomeProgram(const TChildProcess::TStart& start, char* const* argv,
-                                char* const* envp, int output, int errors) {
+                                char* const* envp, int output, int errors, pid_t parent) {
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    // A test that is killed takes its programs with it.
+    // A test that is killed takes its programs with it; one killed before this line was reached
+    // has left its program to another parent already.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent)
+        _exit(127);
     // A group of its own: when a test freezes its toy with SIGSTOP, a process that ends elsewhere
     // can leave the group orphaned, and the kernel then hangs up on every process in it. Alone in
     // its group, no program is hung up on for another's sake.
@@ -79,9 +82,10 @@ TChildProcess::TChildProcess(const TStart& start)
     if (output < 0 || errors < 0)
         throw std::runtime_error("cannot create the output files of " + m_name + ": " +
                                  std::strerror(errno));
+    const pid_t parent = getpid();
     m_pid = fork();
     if (m_pid == 0)
-        BecomeProgram(start, argv.data(), envp.data(), output, errors);
+        BecomeProgram(start, argv.data(), envp.data(), output, errors, parent);
     const int forkError = errno;
     close(output);
     close(errors);

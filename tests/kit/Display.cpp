@@ -113,6 +113,11 @@ std::optional<TPoint> TDisplay::Size(TWindowId window) const {
     return TPoint{attributes.width, attributes.height};
 }
 
+bool TDisplay::Viewable(TWindowId window) const {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(Get(), window, &attributes) && attributes.map_state == IsViewable;
+}
+
 std::optional<TDisplay::TFrame> TDisplay::Frame(TWindowId window) const {
     // Left, right, top and bottom.
     const auto extents = Numbers(window, "_NET_FRAME_EXTENTS");

@@ -37,6 +37,9 @@ public:
     TPoint OnScreen(TWindowId window) const;
     // A window's size, without any frame; nothing when the window is gone.
     std::optional<TPoint> Size(TWindowId window) const;
+    // Whether a window is mapped and all its parents too, so that the screen shows it and it can
+    // be grabbed; false when it is gone.
+    bool Viewable(TWindowId window) const;
     // A top-level window with the frame the window manager gave it, once it has framed it.
     struct TFrame {
         TPoint Place;

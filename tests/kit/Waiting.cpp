@@ -12,6 +12,11 @@ std::string Hex(unsigned long number) {
 }
 
 TOutcome WaitFor(std::chrono::milliseconds deadline, const TCheck& check) {
+    return WaitFor(deadline, 3ms, check);
+}
+
+TOutcome WaitFor(std::chrono::milliseconds deadline, std::chrono::microseconds period,
+                 const TCheck& check) {
     const auto until = std::chrono::steady_clock::now() + deadline;
     while (true) {
         TOutcome result = check();
@@ -21,7 +26,7 @@ TOutcome WaitFor(std::chrono::milliseconds deadline, const TCheck& check) {
             return TOutcome::Failed()
                    << "within " << std::chrono::duration<double>(deadline).count()
                    << " s: " << result.Message();
-        std::this_thread::sleep_for(3ms);
+        std::this_thread::sleep_for(period);
     }
 }
 

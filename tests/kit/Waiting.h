@@ -19,5 +19,8 @@ using TCheck = std::function<TOutcome()>;
 // Tries check a few milliseconds apart until it passes or the deadline has passed. The failure
 // says what the last try saw.
 TOutcome WaitFor(std::chrono::milliseconds deadline, const TCheck& check);
+// As WaitFor, the tries period apart: a measurement may need to see a change sooner.
+TOutcome WaitFor(std::chrono::milliseconds deadline, std::chrono::microseconds period,
+                 const TCheck& check);
 
 } // namespace kit
