@@ -48,7 +48,7 @@ std::vector<TSceneView> ParseSceneGraph(std::string_view text) {
         view.reset();
     };
     while (std::getline(lines, line)) {
-        if (line.find("\tView ") == 0) {
+        if (line.starts_with("\tView ")) {
             keep();
             view = Header(line);
             continue;

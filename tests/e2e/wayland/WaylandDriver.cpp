@@ -132,10 +132,11 @@ public:
         if (TOutcome pointed = PointAtToy(from); !pointed)
             return pointed;
         // The toy asks weston to resize on the press; weston takes the pointer for its resizing
-        // only while the button is still down, and shows its own cursor then.
+        // only while the button is still down, and then shows its desktop shell's cursor.
         m_desktop->Press();
         TOutcome grabbed = WaitFor(kShowDeadline, [&] {
-            if (!ToyHasPointer())
+            const auto owner = CursorOwner();
+            if (owner && *owner != m_process->Pid())
                 return TOutcome::Passed();
             return TOutcome::Failed() << "expected weston to take the pointer to resize the window";
         });
@@ -224,11 +225,12 @@ private:
         return false;
     }
 
-    // Whether the toy shows its cursor: the pointer is the toy's, not weston's.
-    bool ToyHasPointer() {
-        return std::ranges::any_of(m_desktop->Scene(), [&](const TSceneView& view) {
-            return view.Role == "wl_pointer-cursor" && view.Pid == m_process->Pid();
-        });
+    // The process whose cursor weston shows; nothing while it shows none.
+    std::optional<pid_t> CursorOwner() {
+        for (const TSceneView& view : m_desktop->Scene())
+            if (view.Role == "wl_pointer-cursor")
+                return view.Pid;
+        return std::nullopt;
     }
 
     // Moves the pointer to a place on the output over the toy's window, and waits until the toy
