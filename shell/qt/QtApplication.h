@@ -6,7 +6,7 @@
 
 // Qt, set up for the program. Qt knows the program by the application's title alone: its name
 // and the only argument it is given, so that every name Qt falls back on is the title (WM_CLASS,
-// an error box's caption when the title is empty) and no toolkit option changes what the program
+// Wayland's app id, an error box's caption when the title is empty) and no toolkit option changes what the program
 // does. A failure to open the display ends the program with one line (TStartUpMessages).
 class TQtApplication {
 public:

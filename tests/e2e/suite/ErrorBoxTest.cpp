@@ -20,6 +20,8 @@ const TProgramName kProgramNames[] = {
     {"OwnName", "", "tanktoy-refusing-timers"},
     // Cut at the first full stop; the first character as it is, the others in lower case.
     {"CopyWithFullStops", "TankToy-REFUSING.Timers.bin", "Tanktoy-refusing"},
+    // A name that begins with a full stop gives the empty title, and so no name at all.
+    {"CopyNamedFromAFullStop", ".hidden", ""},
 };
 
 class ErrorBox : public TBehaviourTest, public testing::WithParamInterface<TProgramName> {
@@ -81,6 +83,15 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
     }));
     const TErrorBoxFacts box = *Driver().ErrorBox();
     EXPECT_EQ(box.Caption, caption) << "expected the application's title as the box's caption";
+    // One title everywhere: the names the window is filed under and named by on task bars.
+    const auto window = Driver().Window();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->Title, "Form1");
+    for (const std::string& name : window->Names)
+        EXPECT_EQ(name, caption) << "of the names the window is filed under";
+    if (window->TaskBarName) {
+        EXPECT_EQ(*window->TaskBarName, caption) << "of the name task bars show";
+    }
     if (box.OverToyWindow) {
         EXPECT_TRUE(*box.OverToyWindow) << "expected the box to stand over the toy's window";
     }

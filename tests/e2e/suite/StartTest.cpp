@@ -15,6 +15,9 @@ TEST_F(Start, OneWindowNamedForm1OfTheToysClassStandsFramedAtItsDesignSize) {
     EXPECT_FALSE(window->Names.empty());
     for (const std::string& name : window->Names)
         EXPECT_EQ(name, "tanktoy") << "of the names the window is filed under";
+    if (window->TaskBarName) {
+        EXPECT_EQ(*window->TaskBarName, "tanktoy") << "expected task bars to name it by the title";
+    }
 
     // The window is fitted to its frame once the frame is known, so this is waited for.
     EXPECT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {

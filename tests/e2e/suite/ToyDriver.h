@@ -48,6 +48,9 @@ struct TWindowFacts {
     std::vector<std::string> Names;
     // The outer size, frame included.
     kit::TPoint OuterSize;
+    // What task bars name the window by, where the window has a name for them of its own: its
+    // icon name on X11. Nothing where task bars take one of Names instead (Wayland's app id).
+    std::optional<std::string> TaskBarName;
 };
 
 // What the program's error box shows, as the desktop has it.

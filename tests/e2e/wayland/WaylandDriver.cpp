@@ -75,7 +75,9 @@ public:
         return TWindowFacts{.Count = static_cast<int>(ToyToplevels().size()),
                             .Title = title,
                             .Names = {appId},
-                            .OuterSize = m_view->Size()};
+                            .OuterSize = m_view->Size(),
+                            // Task bars name a Wayland window by its app id.
+                            .TaskBarName = std::nullopt};
     }
     std::optional<TPoint> WindowPlace() override {
         // Wayland leaves the place of every window to the compositor.

@@ -74,7 +74,8 @@ public:
         return TWindowFacts{.Count = static_cast<int>(Display().WindowsOf(m_process->Pid()).size()),
                             .Title = Display().Text(m_window, "_NET_WM_NAME"),
                             .Names = split,
-                            .OuterSize = frame->Size};
+                            .OuterSize = frame->Size,
+                            .TaskBarName = Display().Text(m_window, "_NET_WM_ICON_NAME")};
     }
     std::optional<TPoint> WindowPlace() override {
         const auto frame = Display().Frame(m_window);

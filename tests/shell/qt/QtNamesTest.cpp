@@ -14,6 +14,7 @@ TEST(QtNames, EveryNameQtFallsBackOnIsTheApplicationsTitle) {
     const std::string title = QStringLiteral(TANKTOY_TEST_TITLE).toStdString();
     EXPECT_EQ(QCoreApplication::applicationName().toStdString(), title);
     EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(), title);
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), title);
     const QStringList arguments = QCoreApplication::arguments();
     ASSERT_EQ(arguments.size(), 1);
     EXPECT_EQ(arguments.front().section(QLatin1Char('/'), -1).toStdString(), title);
