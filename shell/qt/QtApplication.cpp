@@ -8,6 +8,9 @@ TQtApplication::TQtApplication(const std::string& title) : m_name(title) {
     QApplication::setApplicationName(QString::fromStdString(title));
     // Wayland's app id, which Qt otherwise takes from the executable's own file name.
     QGuiApplication::setDesktopFileName(QString::fromStdString(title));
-    const TStartUpMessages startUp;
-    m_qt.emplace(m_argc, m_argv);
+    {
+        const TStartUpMessages startUp;
+        m_qt.emplace(m_argc, m_argv);
+    }
+    m_messages.emplace();
 }
