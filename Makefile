@@ -4,7 +4,8 @@ BUILD      ?= build
 SANITIZED  ?= build-sanitize
 CLANGDIR   ?= build-clang
 BENCHDIR   ?= build-bench
-WINDIR     ?= build-windows
+WINDIR32   ?= build-windows-i686
+WINDIR64   ?= build-windows-x86_64
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
@@ -12,7 +13,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows test-windows-unit build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build test-windows-unit build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -76,29 +77,41 @@ test-clang: configure-clang
 	cmake --build $(CLANGDIR) -j $(JOBS)
 	$(call run-tests,$(CLANGDIR))
 
-# The layer, the toy and its pictures cross-built for 64-bit Windows, with no toolkit, and their
-# unit tests run under Wine, in a Wine prefix of the build's own.
-WINE_ENV = WINEPREFIX=$(abspath $(WINDIR))/wineprefix WINEDEBUG=-all
-WINE     = $(firstword $(shell command -v wine) /usr/lib/wine/wine64)
-test-windows-unit: setup-windows
-	cmake -S . -B $(WINDIR) $(CMAKE_FLAGS) -Wno-dev \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
-	cmake --build $(WINDIR) -j $(JOBS)
-	@# The prefix takes Wine some seconds to make, longer than listing a program's tests may.
-	mkdir -p $(WINDIR)/wineprefix
-	$(WINE_ENV) $(WINE) wineboot --init
-	$(WINE_ENV) $(CTEST) $(WINDIR) -L unit
+# The toy cross-built for 32-bit (i686) and 64-bit (x86_64) Windows, each in a build folder of its
+# own with a Wine prefix of its own, made before ctest lists the tests (which runs the programs
+# under Wine). $(1) is the folder, $(2) the processor.
+define windows-build
+	cmake -S . -B $(1) $(CMAKE_FLAGS) -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-$(2).cmake
+	cmake --build $(1) -j $(JOBS)
+	bash scripts/wine-prefix $(1)/wineprefix
+endef
+WINE_TESTS = WINEPREFIX=$(abspath $(1))/wineprefix WINEDEBUG=-all $(CTEST) $(1)
+
+windows-build: setup-windows
+	$(call windows-build,$(WINDIR32),i686)
+	$(call windows-build,$(WINDIR64),x86_64)
+
+# The unit tests of both builds under Wine.
+test-windows-unit: windows-build
+	$(call WINE_TESTS,$(WINDIR32)) -L unit
+	$(call WINE_TESTS,$(WINDIR64)) -L unit
 
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
-# The sources that include Qt take longest, so they go first (tests/ and shell/ sort last).
+# The sources that include Qt take longest, so they go first (tests/ and shell/ sort last). The
+# Windows shell's sources (the win32 folders) are built by MinGW's GCC alone, whose C++ headers
+# Clang does not find: cppcheck reads them from the 64-bit Windows build's compile database.
 lint: SHELL := bash
 lint: .SHELLFLAGS := -o pipefail -c
-lint: configure-clang
-	git ls-files '*.cpp' | sort -r | xargs -P $(JOBS) -n 1 clang-tidy -p $(CLANGDIR) --quiet 2>&1 \
+lint: configure-clang windows-build
+	git ls-files '*.cpp' | grep -v '/win32/' | sort -r | xargs -P $(JOBS) -n 1 clang-tidy -p $(CLANGDIR) --quiet 2>&1 \
 	    | { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
 	cppcheck --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) -j $(JOBS) --quiet \
 	    --library=googletest --library=qt --enable=warning,performance,portability \
+	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
+	    --suppressions-list=.cppcheck-suppressions
+	cppcheck --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' -j $(JOBS) \
+	    --quiet --library=googletest --library=windows --enable=warning,performance,portability \
 	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
 	    --suppressions-list=.cppcheck-suppressions
 
@@ -133,4 +146,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64)

@@ -1,0 +1,46 @@
+#include "Program.h"
+
+#include "Exceptions.h"
+#include "StartUp.h"
+#include "TApplication.h"
+#include "Unit1.h"
+#include "Utf16.h"
+#include "Win32WindowSystem.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <windows.h>
+
+namespace {
+
+// The full path of the program's own file, however long.
+std::wstring ModuleFileName() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+} // namespace
+
+int RunWin32Toy(const TWin32WindowSystemWrapper& wrap) {
+    std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TWin32WindowSystem>();
+    if (wrap)
+        windowSystem = wrap(std::move(windowSystem));
+    TApplication application(*windowSystem, FileNameOfPath(Utf8FromUtf16(ModuleFileName())));
+    try {
+        application.CreateForm(Form1);
+    } catch (const EDesignError& error) {
+        std::fprintf(stderr, "tanktoy: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+    application.Run();
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,20 @@
+#include "StartUp.h"
+
+#include <algorithm>
+
+int MainWindowShowCommand(int requested) {
+    constexpr int showNormal = 1;
+    constexpr int showMaximized = 3;
+    constexpr int showMinNoActive = 7;
+    return requested == showMaximized || requested == showMinNoActive ? requested : showNormal;
+}
+
+std::string FileNameOfPath(const std::string& path) {
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::int64_t PixelScaleForDpi(int dpi) {
+    constexpr int designDpi = 96;
+    return std::max(1, dpi / designDpi);
+}
