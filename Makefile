@@ -13,7 +13,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build test-windows-unit build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build windows test-windows-unit test-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -43,7 +43,7 @@ test:
 	$(MAKE) test-plain
 	$(MAKE) test-sanitize
 	$(MAKE) test-clang
-	$(MAKE) test-windows-unit
+	$(MAKE) test-windows
 	$(MAKE) lint
 	$(MAKE) format-check
 
@@ -91,10 +91,19 @@ windows-build: setup-windows
 	$(call windows-build,$(WINDIR32),i686)
 	$(call windows-build,$(WINDIR64),x86_64)
 
+# Both programs, their unit tests, and for each an installer and a zip, in windows/ of its build
+# folder.
+windows: windows-build
+
 # The unit tests of both builds under Wine.
 test-windows-unit: windows-build
 	$(call WINE_TESTS,$(WINDIR32)) -L unit
 	$(call WINE_TESTS,$(WINDIR64)) -L unit
+
+# Every Windows test of both builds: the unit tests first, then the installer and the windows.
+test-windows: test-windows-unit
+	$(call WINE_TESTS,$(WINDIR32)) -LE unit
+	$(call WINE_TESTS,$(WINDIR64)) -LE unit
 
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
