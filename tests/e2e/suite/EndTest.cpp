@@ -1,0 +1,56 @@
+// How the program ends with a shot in flight: its window closed, its window destroyed by
+// another client, its display server gone.
+#include "BehaviourTest.h"
+
+#include <algorithm>
+
+namespace {
+
+class End : public TToyTest {
+protected:
+    // Fires the shot to the right, and sees it fly.
+    void FireAShot() {
+        Tap({TKey::Right, TKey::Right, TKey::Space});
+        ASSERT_TRUE(WaitForPanel(kShowDeadline, [&](const TPixels& panel) {
+            const auto shot = kit::FindShot(panel, Pictures());
+            if (shot && shot->Y == 60 && shot->X > 137)
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure()
+                   << "expected the shot flying right from (137,60); saw "
+                   << kit::DescribeRed(panel);
+        }));
+    }
+
+    void ExpectEndedWithStatus0(const char* after) {
+        const auto exit = WaitForExit(after);
+        ASSERT_TRUE(exit);
+        EXPECT_TRUE(exit->Succeeded()) << after << ": " << Process().Describe();
+    }
+};
+
+TEST_F(End, ClosingTheWindowEndsTheProgramWithStatus0) {
+    ASSERT_NO_FATAL_FAILURE(FireAShot());
+    Driver().Close();
+    ExpectEndedWithStatus0("its window was closed (Alt+F4, or the title bar's close button)");
+}
+
+TEST_F(End, AWindowDestroyedByAnotherClientEndsTheProgramAsClosingItWouldWithStatus0) {
+    ASSERT_NO_FATAL_FAILURE(FireAShot());
+    if (!Driver().DestroyWindow())
+        GTEST_SKIP() << "on Wayland a window is its own client's: no other client can destroy it";
+    ExpectEndedWithStatus0("another client destroyed its window");
+}
+
+TEST_F(End, WhenTheDisplayServerGoesAwayTheProgramEndsWithinASecondSayingSoInOneLine) {
+    ASSERT_NO_FATAL_FAILURE(FireAShot());
+    Driver().KillDisplayServer();
+    const auto exit = WaitForExit("its display server was gone", 1s);
+    ASSERT_TRUE(exit);
+    EXPECT_TRUE(!exit->Signalled && exit->Code != 0)
+        << "expected a failure status, no abort and no core dump; " << Process().Describe();
+    const std::string errors = Process().Errors();
+    EXPECT_TRUE(std::ranges::count(errors, '\n') == 1 && errors.size() > 1 && errors.back() == '\n')
+        << "expected one line on stderr; saw '" << errors << "'";
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+// A timer that cannot start, in the real window: the test build of the program starts its
+// first timer and refuses every one after it. Its error box's caption is the application's
+// title, made from the program's file name.
+#include "BehaviourTest.h"
+
+namespace {
+
+struct TProgramName {
+    const char* Name;
+    // Empty for the test build under its own name.
+    const char* CopyNamed;
+    const char* Caption;
+};
+
+void PrintTo(const TProgramName& name, std::ostream* out) {
+    *out << name.Name;
+}
+
+const TProgramName kProgramNames[] = {
+    {"OwnName", "", "tanktoy-refusing-timers"},
+    // Cut at the first full stop; the first character as it is, the others in lower case.
+    {"CopyWithFullStops", "TankToy-REFUSING.Timers.bin", "Tanktoy-refusing"},
+};
+
+class ErrorBox : public TBehaviourTest, public testing::WithParamInterface<TProgramName> {
+protected:
+    void SetUp() override {
+        TBehaviourTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(Start({.Program = REFUSING_TIMERS_PROGRAM,
+                                       .Arguments = {},
+                                       .CopyNamed = GetParam().CopyNamed}));
+    }
+
+    // Sends keys and follows them in the model.
+    void TapFollowed(const std::vector<TKey>& keys) {
+        Tap(keys);
+        for (TKey key : keys)
+            KeyDown(m_model, key);
+    }
+
+    // Waits until the shot has been seen twice flying right from start, further on the second
+    // time.
+    testing::AssertionResult WaitForShotFlyingRight(TPoint start) {
+        std::optional<int> first;
+        return WaitForPanel(kShowDeadline, [&](const TPixels& panel) -> testing::AssertionResult {
+            const auto shot = kit::FindShot(panel, Pictures());
+            if (shot && shot->Y == start.Y && shot->X >= start.X && (shot->X - start.X) % 6 == 0) {
+                if (first && shot->X > *first)
+                    return testing::AssertionSuccess();
+                first = first.value_or(shot->X);
+            }
+            return testing::AssertionFailure()
+                   << "expected the shot seen twice flying right from " << start << " in steps of 6"
+                   << (first ? ", first at x " + std::to_string(*first) : std::string())
+                   << "; last saw " << kit::DescribeRed(panel);
+        });
+    }
+
+    TToyModel m_model;
+};
+
+TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheToyAfterOK) {
+    const std::string caption = GetParam().Caption;
+    // The first shot flies right from near the panel's left edge: its timer starts.
+    std::vector<TKey> drive(26, TKey::Left);
+    drive.push_back(TKey::Right);
+    TapFollowed(drive);
+    ASSERT_TRUE(WaitForTank(m_model));
+    TapFollowed({TKey::Space});
+    ASSERT_TRUE(WaitForShotFlyingRight(ShotStart(m_model)));
+
+    // Facing left, the next shot needs the left timer, which is refused. The shot has been put
+    // at its new start, and the right timer, still running, moves it on from there.
+    TapFollowed({TKey::Left, TKey::Space});
+    const TPoint start = ShotStart(m_model);
+    ASSERT_EQ(start, (TPoint{0, 60}));
+    ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
+        if (Driver().ErrorBox())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "expected an error box; " << Process().Describe();
+    }));
+    const TErrorBoxFacts box = *Driver().ErrorBox();
+    EXPECT_EQ(box.Caption, caption) << "expected the application's title as the box's caption";
+    if (box.OverToyWindow) {
+        EXPECT_TRUE(*box.OverToyWindow) << "expected the box to stand over the toy's window";
+    }
+    EXPECT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
+        const std::string shown = Process().Output();
+        if (shown == "error box \"" + caption +
+                         "\": \"Not enough timers available.\", error icon, buttons: OK\n")
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "expected the box's note; saw '" << shown << "'";
+    }));
+
+    ASSERT_TRUE(WaitForShotFlyingRight(start)) << "under the error box";
+    EXPECT_TRUE(Driver().ErrorBox()) << "expected the box still up while the shot flew on";
+
+    // OK, with a real key, closes the box; the next key-down moves the tank.
+    ASSERT_TRUE(Verdict(Driver().ErrorBoxFocused()));
+    Tap({TKey::Return});
+    ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
+        if (!Driver().ErrorBox())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "expected the box to close after Return on OK";
+    }));
+    ASSERT_TRUE(Verdict(Driver().FocusToy()));
+    TapFollowed({TKey::Down});
+    EXPECT_TRUE(WaitForTank(m_model)) << "after the box, a Down arrow";
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ErrorBox, testing::ValuesIn(kProgramNames),
+                         [](const testing::TestParamInfo<TProgramName>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+} // namespace

@@ -1,0 +1,178 @@
+// The client area's scroll bars: they show where the client area is smaller than the panel
+// reaches (569 x 385), scroll the panel with its sprites, never shrink it, and take no notice of
+// the sprites.
+#include "BehaviourTest.h"
+#include "ClientView.h"
+
+#include <sstream>
+
+namespace {
+
+class ScrollBars : public TToyTest {
+protected:
+    using TExpectation = std::function<testing::AssertionResult(const TClientView&)>;
+
+    // Waits until a look at the whole client area shows what expected wants, and then that a look
+    // once the program has handled everything sent and shown it still does: the program shows or
+    // hides a bar a turn of its loop after a resize, and may paint without it first.
+    testing::AssertionResult WaitForView(const TExpectation& expected) {
+        const auto seen = WaitWhileRunning(kShowDeadline, [&] {
+            if (auto looked = Look(); !looked)
+                return looked;
+            return expected(m_view);
+        });
+        if (!seen)
+            return seen;
+        if (auto settled = Settled(); !settled)
+            return settled;
+        if (auto looked = Look(); !looked)
+            return looked;
+        return expected(m_view) << " (once settled)";
+    }
+    testing::AssertionResult Look() {
+        m_client = Driver().Client();
+        if (!m_client)
+            return testing::AssertionFailure() << "no look at the client area";
+        m_view = ViewOf(*m_client);
+        return testing::AssertionSuccess();
+    }
+
+    // Where the tank picture stands in the client area, facing up.
+    testing::AssertionResult TankAt(TPoint place) {
+        const auto seen = kit::FindOnly(Visible(), Pictures().Tank(TToyModel::Up), kit::IsGreen);
+        if (seen == place)
+            return testing::AssertionSuccess();
+        auto failure = testing::AssertionFailure()
+                       << "expected the tank at " << place << " of the client area; saw ";
+        return seen ? failure << "it at " << *seen : failure << "no tank whole";
+    }
+
+    // The part of the client area that the bars leave.
+    TPixels Visible() const { return m_client->Part({0, 0}, m_view.Viewport); }
+
+    std::optional<TPixels> m_client;
+    TClientView m_view;
+};
+
+// What a look must show: each bar shown or not, where that is given, and the panel's place.
+struct TShown {
+    std::optional<bool> Horizontal;
+    std::optional<bool> Vertical;
+    TPoint PanelPlace;
+
+    testing::AssertionResult operator()(const TClientView& view) const {
+        const bool bars = (!Horizontal || view.Horizontal() == *Horizontal) &&
+                          (!Vertical || view.Vertical() == *Vertical);
+        if (bars && view.PanelPlace == PanelPlace)
+            return testing::AssertionSuccess();
+        auto failure = testing::AssertionFailure() << "expected";
+        if (Horizontal)
+            failure << (*Horizontal ? " a" : " no") << " horizontal bar,";
+        if (Vertical)
+            failure << (*Vertical ? " a" : " no") << " vertical bar,";
+        return failure << " the panel at " << PanelPlace << "; saw " << view;
+    }
+};
+
+TEST_F(ScrollBars, ShowWhereTheClientAreaIsNarrowerOrLowerThanThePanelReachesAndGoAgain) {
+    const TPoint reach = Layout().ScrollExtent();
+    ASSERT_EQ(reach, (TPoint{569, 385})) << "the panel's right and bottom edges, as designed";
+    const TPoint panel = Layout().PanelPlace;
+    // Nothing where a bar may or may not show: one bar takes room, which may call the other.
+    const struct {
+        TPoint Size;
+        TShown Shown;
+    } sizes[] = {
+        {reach, {false, false, panel}},
+        {reach - TPoint{1, 0}, {true, std::nullopt, panel}},
+        {reach - TPoint{0, 1}, {std::nullopt, true, panel}},
+        {reach - TPoint{1, 1}, {true, true, panel}},
+        {{reach.X + 200, reach.Y - 1}, {false, true, panel}},
+        {{reach.X - 1, reach.Y + 200}, {true, false, panel}},
+        {reach + TPoint{1, 1}, {false, false, panel}},
+        {reach, {false, false, panel}},
+    };
+    for (const auto& size : sizes) {
+        ASSERT_TRUE(Verdict(Driver().ResizeClient(size.Size))) << "to " << size.Size;
+        EXPECT_TRUE(WaitForView(size.Shown)) << "at " << size.Size;
+        // Unscrolled, the tank stands at its place on the panel.
+        EXPECT_TRUE(TankAt(panel + TPoint{104, 48})) << "at " << size.Size;
+    }
+    // Larger than the panel reaches, only more of the window's background shows.
+    ASSERT_TRUE(Verdict(Driver().ResizeClient(reach + TPoint{100, 80})));
+    ASSERT_TRUE(WaitForView(TShown{false, false, panel}));
+    const kit::TRgb face = m_client->At(0, 0);
+    int notBackground = 0;
+    for (int y = 0; y < m_client->Height(); ++y)
+        for (int x = 0; x < m_client->Width(); ++x)
+            notBackground += (x >= reach.X || y >= reach.Y) && m_client->At(x, y) != face;
+    EXPECT_EQ(notBackground, 0) << "pixels right of and below the panel not the background";
+}
+
+TEST_F(ScrollBars, AnArrowScrollsThePanelAndItsSprites8PixelsAndBesideTheThumbAPage) {
+    const TPoint panel = Layout().PanelPlace;
+    const TPoint tank = panel + TPoint{104, 48};
+    ASSERT_TRUE(Verdict(Driver().ResizeClient(Layout().ScrollExtent() - TPoint{1, 1})));
+    ASSERT_TRUE(WaitForView(TShown{true, true, panel}));
+    const TPoint bars = m_view.Bars;
+    const TPoint viewport = m_view.Viewport;
+    // The horizontal bar's right arrow, and the vertical bar's down arrow, at their ends beside the
+    // corner between the bars.
+    const TPoint rightArrow{viewport.X - bars.Y / 2 - 1, viewport.Y + bars.Y / 2};
+    const TPoint downArrow{viewport.X + bars.X / 2, viewport.Y - bars.X / 2 - 1};
+
+    Driver().ClickClient(rightArrow);
+    EXPECT_TRUE(WaitForView(TShown{true, true, panel - TPoint{8, 0}})) << "after the right arrow";
+    EXPECT_TRUE(TankAt(tank - TPoint{8, 0})) << "after the right arrow";
+    Driver().ClickClient(downArrow);
+    EXPECT_TRUE(WaitForView(TShown{true, true, panel - TPoint{8, 8}})) << "after the down arrow";
+    EXPECT_TRUE(TankAt(tank - TPoint{8, 8})) << "after the down arrow";
+
+    // Beside the thumb, just short of the arrow, a page: as far as the bars go, which shows the
+    // whole panel, unshrunk, at the viewport's bottom right.
+    const TPoint end = viewport - Layout().PanelSize;
+    Driver().ClickClient({viewport.X - bars.Y - 2, rightArrow.Y});
+    EXPECT_TRUE(WaitForView(TShown{true, true, {end.X, panel.Y - 8}})) << "beside the thumb";
+    Driver().ClickClient({downArrow.X, viewport.Y - bars.X - 2});
+    EXPECT_TRUE(WaitForView(TShown{true, true, end})) << "beside the thumb";
+    const auto whole = Driver().ClientPart(end, Layout().PanelSize);
+    ASSERT_TRUE(whole);
+    EXPECT_TRUE(Verdict(kit::Bevelled(*whole))) << "the whole panel scrolled into view";
+    EXPECT_TRUE(Verdict(kit::TankShown(*whole, Pictures(), TToyModel::Up, {104, 48})));
+}
+
+TEST_F(ScrollBars, DrivingTheTankAndTheShotOffThePanelNeverChangesThem) {
+    const struct {
+        TPoint Size;
+        bool Bars;
+    } sizes[] = {{Layout().ScrollExtent(), false}, {Layout().ScrollExtent() - TPoint{1, 1}, true}};
+    for (const auto& size : sizes) {
+        ASSERT_TRUE(Verdict(Driver().ResizeClient(size.Size)));
+        ASSERT_TRUE(WaitForView(TShown{size.Bars, size.Bars, Layout().PanelPlace}));
+        const TClientView before = m_view;
+        const TPixels shown = *m_client;
+        // Off the panel's right edge and below it, firing on the way.
+        std::vector<TKey> keys(120, TKey::Right);
+        keys.push_back(TKey::Space);
+        keys.insert(keys.end(), 100, TKey::Down);
+        keys.push_back(TKey::Space);
+        Tap(keys);
+        ASSERT_TRUE(Settled());
+        ASSERT_TRUE(Look());
+        EXPECT_EQ(m_view.Viewport, before.Viewport) << "at " << size.Size << ": " << m_view;
+        EXPECT_EQ(m_view.PanelPlace, before.PanelPlace) << "at " << size.Size << ": " << m_view;
+        // The bars, pixel for pixel.
+        int changed = 0;
+        for (int y = 0; y < shown.Height(); ++y)
+            for (int x = 0; x < shown.Width(); ++x)
+                changed += (x >= before.Viewport.X || y >= before.Viewport.Y) &&
+                           shown.At(x, y) != m_client->At(x, y);
+        EXPECT_EQ(changed, 0) << "pixels of the bars changed at " << size.Size;
+        // Back for the next size.
+        std::vector<TKey> back(120, TKey::Left);
+        back.insert(back.end(), 100, TKey::Up);
+        Tap(back);
+    }
+}
+
+} // namespace

@@ -1,0 +1,156 @@
+// The shot in flight, watched closely: a look at the panel takes a few milliseconds, a step of
+// the shot ten.
+#include "BehaviourTest.h"
+#include "PngFile.h"
+
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+struct TFlight {
+    const char* Name;
+    // Where the tank is driven first, key by key, to give the shot room.
+    std::vector<std::pair<TKey, int>> Drive;
+    TDirection Facing;
+    TPoint Start;
+    bool Screenshot;
+};
+
+// Each flight crosses most of the panel, so that its steps can be counted over half a second
+// and more.
+const TFlight kFlights[] = {
+    {"RightAlongTheTanksRow", {{TKey::Right, 2}}, TToyModel::Right, {137, 60}, true},
+    {"UpFromNearTheBottom", {{TKey::Down, 72}, {TKey::Up, 1}}, TToyModel::Up, {116, 332}, false},
+    {"DownFromTheTop", {{TKey::Up, 12}, {TKey::Down, 1}}, TToyModel::Down, {116, 29}, false},
+    {"LeftFromTheRightEdge",
+     {{TKey::Right, 98}, {TKey::Left, 1}},
+     TToyModel::Left,
+     {492, 60},
+     false},
+};
+
+void PrintTo(const TFlight& flight, std::ostream* out) {
+    *out << flight.Name;
+}
+
+constexpr int kStep = 6;
+
+// A look that found the shot whole: how many steps from its start, and when the look was taken.
+struct TSighting {
+    int Steps;
+    TClock::time_point Before;
+    TClock::time_point After;
+};
+
+// How many steps the shot, flying from start, takes to stand wholly off the panel.
+int StepsOff(TDirection facing, TPoint start, int size, TPoint panel) {
+    const int distance = facing == TToyModel::Right  ? panel.X - start.X
+                         : facing == TToyModel::Down ? panel.Y - start.Y
+                         : facing == TToyModel::Left ? start.X + size
+                                                     : start.Y + size;
+    return (distance + kStep - 1) / kStep;
+}
+
+double Seconds(TClock::duration span) {
+    return std::chrono::duration<double>(span).count();
+}
+
+class ShotFlight : public TToyTest, public testing::WithParamInterface<TFlight> {};
+
+TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEdge) {
+    const TFlight& flight = GetParam();
+    TToyModel model;
+    std::vector<TKey> drive;
+    for (const auto& [key, times] : flight.Drive)
+        drive.insert(drive.end(), static_cast<std::size_t>(times), key);
+    for (TKey key : drive)
+        KeyDown(model, key);
+    Tap(drive);
+    ASSERT_TRUE(WaitForTank(model));
+    ASSERT_EQ(ShotStart(model), flight.Start) << "the table and the model disagree";
+
+    const TPoint unit = Step(flight.Facing, 1);
+    const int shotSize = Pictures().Shot().Width();
+    const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize, Layout().PanelSize);
+
+    Tap({TKey::Space});
+    const auto fired = TClock::now();
+    std::vector<TSighting> sightings;
+    std::ostringstream seen;
+    std::optional<TClock::time_point> gone;
+    std::string lastRed = "nothing red";
+    bool screenshotTaken = false;
+    while (!gone && TClock::now() - fired < kShowDeadline) {
+        const auto before = TClock::now();
+        const std::optional<TPixels> panel = Panel();
+        const auto after = TClock::now();
+        ASSERT_TRUE(panel && Process().Running()) << Process().Describe();
+
+        const std::optional<TPoint> shot = kit::FindShot(*panel, Pictures());
+        if (!shot) {
+            const int red = Survey(*panel, kit::IsRed).Count;
+            if (red == 0 && !sightings.empty())
+                gone = after;
+            if (red != 0)
+                lastRed = kit::DescribeRed(*panel);
+            std::this_thread::sleep_for(2ms);
+            continue;
+        }
+        const TPoint offset = *shot - flight.Start;
+        const int along = offset.X * unit.X + offset.Y * unit.Y;
+        seen << ' ' << *shot << " at "
+             << std::chrono::round<std::chrono::milliseconds>(before - fired).count() << " ms";
+        // The first shot of a run is hidden until its first tick has moved it one step.
+        ASSERT_TRUE(offset == Step(flight.Facing, along) && along % kStep == 0 && along >= kStep)
+            << "expected the shot on the line of fire from " << flight.Start
+            << ", a whole number of " << kStep << "-pixel steps on; saw it at" << seen.str();
+        sightings.push_back({along / kStep, before, after});
+        if (sightings.size() > 1) {
+            ASSERT_GE(sightings.back().Steps, sightings[sightings.size() - 2].Steps)
+                << "expected each sighting as far on as the one before or further; saw"
+                << seen.str();
+        }
+        if (flight.Screenshot && !screenshotTaken && along >= 48 * kStep) {
+            const auto screenshot = Driver().Screenshot();
+            ASSERT_TRUE(screenshot);
+            kit::WritePng(*screenshot, OUTPUT_DIR "/" SCREENSHOT_NAME, Driver().Scratch());
+            screenshotTaken = true;
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_FALSE(sightings.empty())
+        << "expected the shot flying from " << flight.Start << " within " << Seconds(kShowDeadline)
+        << " s; last saw " << lastRed;
+    ASSERT_TRUE(gone) << "expected nothing red on the panel once the shot had flown past its edge; "
+                      << "last saw " << lastRed << "; the shot was seen at" << seen.str();
+
+    const TSighting& first = sightings.front();
+    const TSighting& last = sightings.back();
+    // At most 101 steps a second and a few for the looks' delay: the shot cannot have left the
+    // panel sooner than this after it was last seen.
+    const double soonest = (stepsOff - last.Steps - 3) / 101.0;
+    EXPECT_GE(Seconds(*gone - last.Before), soonest)
+        << "expected the shot to vanish only past the panel's edge, " << stepsOff
+        << " steps on; it was last seen " << last.Steps << " steps on and gone "
+        << Seconds(*gone - last.Before) << " s later; seen at" << seen.str();
+
+    // The rate, over the whole flight seen. Each look's time is known within its own span.
+    const int steps = last.Steps - first.Steps;
+    const double longest = Seconds(last.After - first.Before);
+    const double shortest = Seconds(last.Before - first.After);
+    ASSERT_GE(shortest, 0.25)
+        << "expected the shot seen over a quarter of a second or more; saw it at" << seen.str();
+    EXPECT_TRUE(steps <= 101 * longest + 3 && steps >= 60 * shortest - 3)
+        << "expected 60 to 101 steps a second; saw " << steps << " steps in " << shortest << " to "
+        << longest << " s, seen at" << seen.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Facings, ShotFlight, testing::ValuesIn(kFlights),
+                         [](const testing::TestParamInfo<TFlight>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+} // namespace

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "ChildProcess.h"
+#include "Layout.h"
+#include "Outcome.h"
+#include "Pixels.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+// Keys in portable terms: what a driver presses on its platform's keyboard.
+enum class TKey {
+    Up,
+    Right,
+    Down,
+    Left,
+    Space,
+    Return,
+    A,
+    Shift,
+    Alt,
+    F4,
+    // Keys that the toolkit knows and that have no Windows virtual-key code.
+    F25,
+    Calculator,
+};
+
+// What a driver starts: the toy, or a test build of it, under its own file name or a copy's.
+struct TStartOptions {
+    std::filesystem::path Program;
+    std::vector<std::string> Arguments;
+    // When set, a copy of the program under this file name is started instead.
+    std::string CopyNamed;
+};
+
+// The toy's top-level window as the desktop has it.
+struct TWindowFacts {
+    // How many top-level windows the program's process has.
+    int Count{0};
+    std::string Title;
+    // The names a desktop files the window under: WM_CLASS's instance and class on X11, the app
+    // id on Wayland.
+    std::vector<std::string> Names;
+    // The outer size, frame included.
+    kit::TPoint OuterSize;
+};
+
+// What the program's error box shows, as the desktop has it.
+struct TErrorBoxFacts {
+    std::string Caption;
+    // Whether the desktop says it stands over the toy's window; nothing where it cannot say.
+    std::optional<bool> OverToyWindow;
+};
+
+// One shell's desktop as the behaviour suite drives it: a driver starts the program on a desktop of
+// its own, presses keys and reads pixels there as a user would meet the program. Every wait polls
+// with a generous deadline and fails saying what it saw.
+class TToyDriver {
+public:
+    virtual ~TToyDriver() = default;
+
+    // Keys not named here are bound on the desktop before the program starts.
+    virtual void BindKeys(std::span<const TKey> keys) = 0;
+    // Starts the program and waits until its window is shown and has the keyboard.
+    virtual kit::TOutcome Start(const TStartOptions& options) = 0;
+    virtual kit::TChildProcess& Process() = 0;
+    virtual const std::filesystem::path& Scratch() const = 0;
+
+    // Presses and releases each key in turn, all sent at once.
+    virtual void Tap(std::span<const TKey> keys) = 0;
+    // Presses the keys in order and releases them in the reverse order, as a key with modifiers.
+    virtual void Chord(std::span<const TKey> keys) = 0;
+    // Holds a key down until Release; the desktop repeats it after 200 ms, every 30 ms.
+    virtual void Hold(TKey key) = 0;
+    virtual void Release(TKey key) = 0;
+    // How many key-downs of the held key the desktop has delivered to the window so far; nothing
+    // where the repeats are made inside the program, out of any other program's sight.
+    virtual std::optional<int> KeyDownsDelivered() = 0;
+
+    virtual std::optional<TWindowFacts> Window() = 0;
+    // The frame's outer top-left corner on the screen; nothing where the program cannot place its
+    // window.
+    virtual std::optional<kit::TPoint> WindowPlace() = 0;
+    // The client area's pixels (the scroll bars in it included) as the screen shows them, or of a
+    // part of it; nothing once the window is gone or not wholly shown.
+    virtual std::optional<kit::TPixels> Client() = 0;
+    virtual std::optional<kit::TPixels> ClientPart(kit::TPoint place, kit::TPoint size) = 0;
+    // The whole window, frame included, as the screen shows it.
+    virtual std::optional<kit::TPixels> Screenshot() = 0;
+    // Waits until the program has handled every input sent so far and shown the result.
+    virtual kit::TOutcome Settled() = 0;
+    // Makes the client area size, as dragging the frame would, and waits until the program has
+    // laid it out at that size and shown it.
+    virtual kit::TOutcome ResizeClient(kit::TPoint size) = 0;
+    // Clicks at a place of the client area (a scroll bar's arrow, say).
+    virtual void ClickClient(kit::TPoint place) = 0;
+
+    // The program's error box, once one is up.
+    virtual std::optional<TErrorBoxFacts> ErrorBox() = 0;
+    // Waits until the error box has the keyboard.
+    virtual kit::TOutcome ErrorBoxFocused() = 0;
+    // Gives the toy's window the keyboard again and waits until it has it.
+    virtual kit::TOutcome FocusToy() = 0;
+
+    // Closes the window as a user would: Alt+F4 where the window manager binds it, the close
+    // button of the title bar where not.
+    virtual void Close() = 0;
+    // Another program destroys the window; false where no program can.
+    virtual bool DestroyWindow() = 0;
+    // Ends the display server at once, as a crash would.
+    virtual void KillDisplayServer() = 0;
+    // Settings (NAME=value) that name a display no server holds.
+    virtual std::vector<std::string> UnheldDisplay() const = 0;
+};
+
+// The driver of the shell this suite is built for.
+std::unique_ptr<TToyDriver> MakeDriver();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Display.h"
+#include "Pixels.h"
+
+namespace kit {
+
+// The X server's pointer, driven as a user would through XTEST.
+class TPointer {
+public:
+    explicit TPointer(const TDisplay& display) : m_display(display) {}
+
+    // Moves the pointer to place on the screen; returns once the server has handled it.
+    void MoveTo(TPoint place);
+    // Presses and releases a button (1 is the left one) where the pointer stands.
+    void Click(unsigned button = 1);
+
+private:
+    const TDisplay& m_display;
+};
+
+} // namespace kit
