@@ -6,6 +6,7 @@ CLANGDIR   ?= build-clang
 BENCHDIR   ?= build-bench
 WINDIR32   ?= build-windows-i686
 WINDIR64   ?= build-windows-x86_64
+WINE_E2E   ?= build-windows-e2e
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
@@ -13,7 +14,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build windows test-windows-unit test-windows build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build windows test-windows-unit wine-e2e-build test-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -100,10 +101,19 @@ test-windows-unit: windows-build
 	$(call WINE_TESTS,$(WINDIR32)) -L unit
 	$(call WINE_TESTS,$(WINDIR64)) -L unit
 
-# Every Windows test of both builds: the unit tests first, then the installer and the windows.
-test-windows: test-windows-unit
+# The window tests of both builds run on this machine, built by its own compiler in a folder of
+# their own, given the two Windows build folders.
+wine-e2e-build: windows-build
+	cmake -S . -B $(WINE_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
+	    -DTANKTOY_WINDOWS_I686=$(abspath $(WINDIR32)) -DTANKTOY_WINDOWS_X86_64=$(abspath $(WINDIR64))
+	cmake --build $(WINE_E2E) -j $(JOBS) --target behaviour_wine_i686 behaviour_wine_x86_64
+
+# Every Windows test of both builds: the unit tests first, then the installers, then the windows
+# of both side by side.
+test-windows: test-windows-unit wine-e2e-build
 	$(call WINE_TESTS,$(WINDIR32)) -LE unit
 	$(call WINE_TESTS,$(WINDIR64)) -LE unit
+	$(CTEST) $(WINE_E2E) -L wine
 
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
@@ -155,4 +165,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E)

@@ -1,6 +1,5 @@
 #include "Program.h"
 
-#include "Exceptions.h"
 #include "StartUp.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -31,16 +30,17 @@ std::wstring ModuleFileName() {
 } // namespace
 
 int RunWin32Toy(const TWin32WindowSystemWrapper& wrap) {
-    std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TWin32WindowSystem>();
-    if (wrap)
-        windowSystem = wrap(std::move(windowSystem));
-    TApplication application(*windowSystem, FileNameOfPath(Utf8FromUtf16(ModuleFileName())));
     try {
+        std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TWin32WindowSystem>();
+        if (wrap)
+            windowSystem = wrap(std::move(windowSystem));
+        TApplication application(*windowSystem, FileNameOfPath(Utf8FromUtf16(ModuleFileName())));
         application.CreateForm(Form1);
-    } catch (const EDesignError& error) {
+        application.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        // A fault in the design data, or no window to be had: nothing can be shown.
         std::fprintf(stderr, "tanktoy: %s\n", error.what());
         return EXIT_FAILURE;
     }
-    application.Run();
-    return EXIT_SUCCESS;
 }
