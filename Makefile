@@ -14,7 +14,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build windows test-windows-unit wine-e2e-build test-windows build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -118,21 +118,22 @@ test-windows: test-windows-unit wine-e2e-build
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
 # The sources that include Qt take longest, so they go first (tests/ and shell/ sort last). The
-# Windows shell's sources (the win32 folders) are built by MinGW's GCC alone, whose C++ headers
-# Clang does not find: cppcheck reads them from the 64-bit Windows build's compile database.
+# sources that drive Wine (the wine folders) are read through the compile database of the build
+# of the window tests. The Windows sources (the win32 folders) are built by MinGW's GCC alone,
+# whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database.
+TIDY = xargs -P $(JOBS) -n 1 clang-tidy --quiet
+TIDY_QUIET = { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
+CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,performance,portability \
+	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
+	    --suppressions-list=.cppcheck-suppressions
 lint: SHELL := bash
 lint: .SHELLFLAGS := -o pipefail -c
-lint: configure-clang windows-build
-	git ls-files '*.cpp' | grep -v '/win32/' | sort -r | xargs -P $(JOBS) -n 1 clang-tidy -p $(CLANGDIR) --quiet 2>&1 \
-	    | { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
-	cppcheck --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) -j $(JOBS) --quiet \
-	    --library=googletest --library=qt --enable=warning,performance,portability \
-	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
-	    --suppressions-list=.cppcheck-suppressions
-	cppcheck --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' -j $(JOBS) \
-	    --quiet --library=googletest --library=windows --enable=warning,performance,portability \
-	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
-	    --suppressions-list=.cppcheck-suppressions
+lint: configure-clang wine-e2e-build
+	git ls-files '*.cpp' | grep -v '/win32/\|/wine/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
+	git ls-files '*/wine/*.cpp' | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
+	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
+	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
+	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' --library=windows
 
 # Fails on any source that `make format` would change.
 format-check: setup-test
@@ -147,6 +148,15 @@ bench: setup-bench
 	$(BENCHDIR)/bench/window_bench --ours $(BENCHDIR)/tanktoy \
 		--baseline $(BENCHDIR)/bench/bare_qt_window \
 		--handlers $(BENCHDIR)/handlers.json --out docs/benchmarks.md
+	$(MAKE) bench-windows
+
+# The Windows programs under Wine beside a bare Win32 window, and their sizes: a section of
+# docs/benchmarks.md of their own.
+bench-windows: wine-e2e-build
+	cmake --build $(WINE_E2E) -j $(JOBS) --target wine_bench
+	$(WINE_E2E)/bench/wine/wine_bench --build i686 $(abspath $(WINDIR32)) \
+		--build x86_64 $(abspath $(WINDIR64)) --prefix-copy scripts/wine-prefix-copy \
+		--rounds 9 --out docs/benchmarks.md
 
 # The Debian package, into $(BUILD)/: tanktoy_VERSION_ARCH.deb.
 package: setup-package build
@@ -160,6 +170,11 @@ pictures: build
 screenshot: setup-test build
 	ctest --test-dir $(BUILD) --output-on-failure -R 'ShotFlight.*RightAlongTheTanksRow'
 	cp $(BUILD)/tests/e2e/screenshot.png docs/screenshot.png
+
+# Retakes the README's screenshot of the 64-bit program under Wine.
+screenshot-windows: wine-e2e-build
+	$(CTEST) $(WINE_E2E) -R 'wine_x86_64.*ShotFlight.*RightAlongTheTanksRow'
+	cp $(WINE_E2E)/tests/e2e/wine/screenshot-wine-x86_64.png docs/screenshot-wine.png
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

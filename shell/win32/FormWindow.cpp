@@ -162,12 +162,20 @@ void TFormWindow::Paint() {
     const std::int64_t right = FloorDiv(paint.rcPaint.right + m_scale - 1, m_scale);
     const std::int64_t bottom = FloorDiv(paint.rcPaint.bottom + m_scale - 1, m_scale);
     if (right > left && bottom > top) {
-        const TPaintBuffer buffer(screen, static_cast<int>((right - left) * m_scale),
-                                  static_cast<int>((bottom - top) * m_scale));
-        TGdiCanvas canvas(buffer.Dc(), {left + m_scrollLeft, top + m_scrollTop}, m_scale);
+        const auto width = static_cast<int>((right - left) * m_scale);
+        const auto height = static_cast<int>((bottom - top) * m_scale);
+        if (!m_buffer || !m_buffer->Holds(width, height)) {
+            RECT client;
+            GetClientRect(m_window, &client);
+            m_buffer.reset();
+            m_buffer.emplace(screen, std::max<int>(width, client.right),
+                             std::max<int>(height, client.bottom));
+        }
+        TGdiCanvas canvas(m_buffer->Dc(), {left + m_scrollLeft, top + m_scrollTop}, m_scale);
         m_form.PaintClient(canvas, {left + m_scrollLeft, top + m_scrollTop, right + m_scrollLeft,
                                     bottom + m_scrollTop});
-        buffer.CopyTo(screen, static_cast<int>(left * m_scale), static_cast<int>(top * m_scale));
+        m_buffer->CopyTo(screen, static_cast<int>(left * m_scale), static_cast<int>(top * m_scale),
+                         width, height);
     }
     EndPaint(m_window, &paint);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "PaintBuffer.h"
 #include "ScrollRules.h"
 #include "TRect.h"
 #include "TShiftState.h"
 
+#include <optional>
 #include <windows.h>
 
 class TForm;
@@ -48,6 +50,7 @@ private:
     std::int64_t m_scrollLeft{0};
     std::int64_t m_scrollTop{0};
     bool m_updatingBars{false};
+    std::optional<TPaintBuffer> m_buffer;
 };
 
 // The modifier keys and mouse buttons held as the current message was sent.

@@ -10,6 +10,6 @@ TPaintBuffer::~TPaintBuffer() {
     DeleteDC(m_dc);
 }
 
-void TPaintBuffer::CopyTo(HDC screen, int left, int top) const {
-    BitBlt(screen, left, top, m_width, m_height, m_dc, 0, 0, SRCCOPY);
+void TPaintBuffer::CopyTo(HDC screen, int left, int top, int width, int height) const {
+    BitBlt(screen, left, top, width, height, m_dc, 0, 0, SRCCOPY);
 }

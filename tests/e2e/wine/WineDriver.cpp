@@ -375,7 +375,7 @@ TOutcome TWineDriver::ResizeClient(TPoint size) {
             return TOutcome::Success();
         // Wine may miss a size that another client asks for just after it has set one of its
         // own, and keep the old one while the screen shows the new: it is asked again.
-        if (std::chrono::steady_clock::now() - asked > 1s) {
+        if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
             Display().Resize(m_window, size);
             asked = std::chrono::steady_clock::now();
         }
