@@ -7,11 +7,11 @@
 namespace kit {
 
 // What a check found: that it passed, or what it saw when it did not. Text is streamed onto it,
-// as onto a failure message: TOutcome::Failure() << "expected ...; saw " << seen.
+// as onto a failure message: TOutcome::Failed() << "expected ...; saw " << seen.
 class TOutcome {
 public:
-    static TOutcome Success() { return TOutcome(true); }
-    static TOutcome Failure() { return TOutcome(false); }
+    static TOutcome Passed() { return TOutcome(true); }
+    static TOutcome Failed() { return TOutcome(false); }
 
     explicit operator bool() const { return m_passed; }
     const std::string& Message() const { return m_message; }

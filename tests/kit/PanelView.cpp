@@ -13,8 +13,8 @@ TOutcome TankShown(const TPixels& panel, const TPictures& pictures, TDirection f
                    TPoint place) {
     const auto seen = FindTank(panel, pictures);
     if (seen && seen->Facing == facing && seen->Place == place)
-        return TOutcome::Success();
-    TOutcome failure = TOutcome::Failure();
+        return TOutcome::Passed();
+    TOutcome failure = TOutcome::Failed();
     failure << "expected the tank picture " << TPictures::NameOf(facing) << " at panel " << place
             << " and nothing else green; saw ";
     if (seen)
@@ -54,8 +54,8 @@ TOutcome Bevelled(const TPixels& panel) {
         }
     }
     if (notLighter == 0 && notDarker == 0 && notFace == 0)
-        return TOutcome::Success() << "face brightness " << face.Brightness();
-    return TOutcome::Failure()
+        return TOutcome::Passed() << "face brightness " << face.Brightness();
+    return TOutcome::Failed()
            << "expected a raised bevel one pixel wide around the panel (face brightness "
            << face.Brightness() << "); saw " << notLighter
            << " pixel(s) of the top and left edges not lighter, " << notDarker
@@ -78,11 +78,11 @@ TOutcome Blank(const TPixels& panel) {
         }
     }
     if (differing == 0)
-        return TOutcome::Success();
-    return TOutcome::Failure() << "expected nothing drawn on the panel; saw " << differing
-                               << " pixel(s) inside the bevel not the face colour, the first at "
-                               << first << "; " << Survey(panel, IsGreen).Describe("green") << ", "
-                               << DescribeRed(panel);
+        return TOutcome::Passed();
+    return TOutcome::Failed() << "expected nothing drawn on the panel; saw " << differing
+                              << " pixel(s) inside the bevel not the face colour, the first at "
+                              << first << "; " << Survey(panel, IsGreen).Describe("green") << ", "
+                              << DescribeRed(panel);
 }
 
 } // namespace kit

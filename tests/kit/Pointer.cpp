@@ -16,4 +16,14 @@ void TPointer::Click(unsigned button) {
     m_display.Sync();
 }
 
+void TPointer::Press(unsigned button) {
+    XTestFakeButtonEvent(m_display.Get(), button, True, CurrentTime);
+    m_display.Sync();
+}
+
+void TPointer::Release(unsigned button) {
+    XTestFakeButtonEvent(m_display.Get(), button, False, CurrentTime);
+    m_display.Sync();
+}
+
 } // namespace kit

@@ -14,6 +14,8 @@ public:
     void MoveTo(TPoint place);
     // Presses and releases a button (1 is the left one) where the pointer stands.
     void Click(unsigned button = 1);
+    void Press(unsigned button = 1);
+    void Release(unsigned button = 1);
 
 private:
     const TDisplay& m_display;

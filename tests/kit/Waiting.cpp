@@ -18,7 +18,7 @@ TOutcome WaitFor(std::chrono::milliseconds deadline, const TCheck& check) {
         if (result)
             return result;
         if (std::chrono::steady_clock::now() > until)
-            return TOutcome::Failure()
+            return TOutcome::Failed()
                    << "within " << std::chrono::duration<double>(deadline).count()
                    << " s: " << result.Message();
         std::this_thread::sleep_for(3ms);

@@ -42,10 +42,11 @@ struct TPipe {
 
 } // namespace
 
-TXServer::TXServer(const std::filesystem::path& scratch) {
+TXServer::TXServer(const std::filesystem::path& scratch, TPoint screen) {
     TPipe number;
     m_process = std::make_unique<TChildProcess>(TChildProcess::TStart{
-        .Arguments = {"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0", "1280x1024x24",
+        .Arguments = {"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0",
+                      std::to_string(screen.X) + "x" + std::to_string(screen.Y) + "x24",
                       "-nolisten", "tcp"},
         .Environment = ProgramEnvironment(scratch),
         .Output = scratch / "xvfb.out",

@@ -5,6 +5,16 @@ TBehaviourTest::TBehaviourTest()
 
 void TBehaviourTest::Start(const TStartOptions& options) {
     ASSERT_TRUE(Verdict(m_driver->Start(options)));
+    // The program fits its window to the frame once the frame is known, and so resizes it once
+    // of its own accord; no test may look or resize before that.
+    ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
+        const auto window = m_driver->Window();
+        if (window && window->OuterSize == m_layout.WindowSize)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "expected the window's outer size, frame included, " << m_layout.WindowSize
+               << "; saw " << (window ? window->OuterSize : TPoint{});
+    }));
 }
 
 std::optional<TPixels> TBehaviourTest::Panel() {

@@ -8,13 +8,20 @@ namespace {
 
 class End : public TToyTest {
 protected:
-    // Fires the shot to the right, and sees it fly.
+    // Fires the shot to the right, and sees it fly. A shot crosses the panel in some 0.6 s, which
+    // a desktop whose looks may lag can show late or not at all; the space bar then fires it
+    // afresh from the tank, once a second at most.
     void FireAShot() {
         Tap({TKey::Right, TKey::Right, TKey::Space});
+        auto fired = std::chrono::steady_clock::now();
         ASSERT_TRUE(WaitForPanel(kShowDeadline, [&](const TPixels& panel) {
             const auto shot = kit::FindShot(panel, Pictures());
             if (shot && shot->Y == 60 && shot->X > 137)
                 return testing::AssertionSuccess();
+            if (Driver().LooksMayLag() && std::chrono::steady_clock::now() - fired > 1s) {
+                Tap({TKey::Space});
+                fired = std::chrono::steady_clock::now();
+            }
             return testing::AssertionFailure()
                    << "expected the shot flying right from (137,60); saw "
                    << kit::DescribeRed(panel);
@@ -30,7 +37,7 @@ protected:
 
 TEST_F(End, ClosingTheWindowEndsTheProgramWithStatus0) {
     ASSERT_NO_FATAL_FAILURE(FireAShot());
-    Driver().Close();
+    ASSERT_TRUE(Verdict(Driver().Close()));
     ExpectEndedWithStatus0("its window was closed (Alt+F4, or the title bar's close button)");
 }
 

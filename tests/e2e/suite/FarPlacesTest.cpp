@@ -66,7 +66,7 @@ TEST_P(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
 
     // No fault on the way: the program closes as usual, with nothing on stderr, where a
     // sanitizer would report.
-    Driver().Close();
+    ASSERT_TRUE(Verdict(Driver().Close()));
     const auto exit =
         WaitForExit("its window was closed (Alt+F4, or the title bar's close button)");
     ASSERT_TRUE(exit);

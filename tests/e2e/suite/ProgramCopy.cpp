@@ -4,7 +4,7 @@ std::filesystem::path ProgramToStart(const TStartOptions& options,
                                      const std::filesystem::path& folder) {
     if (options.CopyNamed.empty())
         return options.Program;
-    const std::filesystem::path copy = folder / options.CopyNamed;
+    std::filesystem::path copy = folder / options.CopyNamed;
     std::filesystem::copy_file(options.Program, copy,
                                std::filesystem::copy_options::overwrite_existing);
     return copy;

@@ -87,8 +87,8 @@ TEST_F(ScrollBars, ShowWhereTheClientAreaIsNarrowerOrLowerThanThePanelReachesAnd
         {reach - TPoint{1, 0}, {true, std::nullopt, panel}},
         {reach - TPoint{0, 1}, {std::nullopt, true, panel}},
         {reach - TPoint{1, 1}, {true, true, panel}},
-        {{reach.X + 200, reach.Y - 1}, {false, true, panel}},
-        {{reach.X - 1, reach.Y + 200}, {true, false, panel}},
+        {{reach.X + 40, reach.Y - 1}, {false, true, panel}},
+        {{reach.X - 1, reach.Y + 40}, {true, false, panel}},
         {reach + TPoint{1, 1}, {false, false, panel}},
         {reach, {false, false, panel}},
     };
@@ -99,7 +99,7 @@ TEST_F(ScrollBars, ShowWhereTheClientAreaIsNarrowerOrLowerThanThePanelReachesAnd
         EXPECT_TRUE(TankAt(panel + TPoint{104, 48})) << "at " << size.Size;
     }
     // Larger than the panel reaches, only more of the window's background shows.
-    ASSERT_TRUE(Verdict(Driver().ResizeClient(reach + TPoint{100, 80})));
+    ASSERT_TRUE(Verdict(Driver().ResizeClient(reach + TPoint{60, 50})));
     ASSERT_TRUE(WaitForView(TShown{false, false, panel}));
     const kit::TRgb face = m_client->At(0, 0);
     int notBackground = 0;

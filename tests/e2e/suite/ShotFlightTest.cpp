@@ -73,7 +73,7 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     ASSERT_EQ(ShotStart(model), flight.Start) << "the table and the model disagree";
 
     const TPoint unit = Step(flight.Facing, 1);
-    const int shotSize = Pictures().Shot().Width();
+    const int shotSize = Layout().ShotSize.X;
     const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize, Layout().PanelSize);
 
     Tap({TKey::Space});
@@ -129,6 +129,16 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
 
     const TSighting& first = sightings.front();
     const TSighting& last = sightings.back();
+    // However late a look shows the shot, it cannot have outrun the timer since it was fired.
+    EXPECT_LE(last.Steps, 101 * Seconds(last.After - fired) + 3)
+        << "expected at most 101 steps a second since the shot was fired; saw" << seen.str();
+    // What follows times the shot by the looks themselves, which must then show what the
+    // program has drawn by the time they are taken.
+    if (const char* why = Driver().LooksMayLag()) {
+        RecordProperty("ShotTimedByLooks", std::string("no: ") + why);
+        return;
+    }
+
     // At most 101 steps a second and a few for the looks' delay: the shot cannot have left the
     // panel sooner than this after it was last seen.
     const double soonest = (stepsOff - last.Steps - 3) / 101.0;

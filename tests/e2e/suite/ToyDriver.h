@@ -64,7 +64,7 @@ class TToyDriver {
 public:
     virtual ~TToyDriver() = default;
 
-    // Keys not named here are bound on the desktop before the program starts.
+    // Binds keys that the desktop's keyboard lacks to free keys there; before Start.
     virtual void BindKeys(std::span<const TKey> keys) = 0;
     // Starts the program and waits until its window is shown and has the keyboard.
     virtual kit::TOutcome Start(const TStartOptions& options) = 0;
@@ -92,10 +92,12 @@ public:
     virtual std::optional<kit::TPixels> ClientPart(kit::TPoint place, kit::TPoint size) = 0;
     // The whole window, frame included, as the screen shows it.
     virtual std::optional<kit::TPixels> Screenshot() = 0;
+    // Why a look may show what the program drew some while before, and then what it drew since
+    // all at once; nullptr where a look shows what the program has drawn by the time it is taken.
+    virtual const char* LooksMayLag() const = 0;
     // Waits until the program has handled every input sent so far and shown the result.
     virtual kit::TOutcome Settled() = 0;
-    // Makes the client area size, as dragging the frame would, and waits until the program has
-    // laid it out at that size and shown it.
+    // Makes the client area size, as dragging the frame would, and waits until the window has it.
     virtual kit::TOutcome ResizeClient(kit::TPoint size) = 0;
     // Clicks at a place of the client area (a scroll bar's arrow, say).
     virtual void ClickClient(kit::TPoint place) = 0;
@@ -104,12 +106,12 @@ public:
     virtual std::optional<TErrorBoxFacts> ErrorBox() = 0;
     // Waits until the error box has the keyboard.
     virtual kit::TOutcome ErrorBoxFocused() = 0;
-    // Gives the toy's window the keyboard again and waits until it has it.
+    // Gives the toy's window the keyboard again, ahead of any key sent after.
     virtual kit::TOutcome FocusToy() = 0;
 
     // Closes the window as a user would: Alt+F4 where the window manager binds it, the close
     // button of the title bar where not.
-    virtual void Close() = 0;
+    virtual kit::TOutcome Close() = 0;
     // Another program destroys the window; false where no program can.
     virtual bool DestroyWindow() = 0;
     // Ends the display server at once, as a crash would.

@@ -3,6 +3,7 @@
 #include "CoverWindow.h"
 #include "Frozen.h"
 #include "Grab.h"
+#include "KeySyms.h"
 #include "KeyWatch.h"
 #include "ProgramCopy.h"
 #include "ProgramEnvironment.h"
@@ -10,50 +11,11 @@
 #include "Waiting.h"
 #include "X11Desktop.h"
 
-#include <X11/XF86keysym.h>
-#include <X11/keysym.h>
 #include <optional>
 
 namespace {
 
 using namespace kit;
-
-TKeySym KeySymOf(TKey key) {
-    switch (key) {
-    case TKey::Up:
-        return XK_Up;
-    case TKey::Right:
-        return XK_Right;
-    case TKey::Down:
-        return XK_Down;
-    case TKey::Left:
-        return XK_Left;
-    case TKey::Space:
-        return XK_space;
-    case TKey::Return:
-        return XK_Return;
-    case TKey::A:
-        return XK_a;
-    case TKey::Shift:
-        return XK_Shift_L;
-    case TKey::Alt:
-        return XK_Alt_L;
-    case TKey::F4:
-        return XK_F4;
-    case TKey::F25:
-        return XK_F25;
-    case TKey::Calculator:
-        return XF86XK_Calculator;
-    }
-    return 0;
-}
-
-std::vector<TKeySym> KeySymsOf(std::span<const TKey> keys) {
-    std::vector<TKeySym> syms;
-    for (TKey key : keys)
-        syms.push_back(KeySymOf(key));
-    return syms;
-}
 
 class TX11Driver final : public TToyDriver {
 public:
@@ -135,7 +97,7 @@ public:
     TOutcome Settled() override {
         const auto size = Display().Size(m_window);
         if (!size)
-            return TOutcome::Failure() << "the window is gone";
+            return TOutcome::Failed() << "the window is gone";
         const int whole = size->X * size->Y;
         {
             const TFrozen frozen(*m_process);
@@ -146,30 +108,32 @@ public:
             const std::optional<TPixels> uncovered = Client();
             const int covered = uncovered ? TCoverWindow::CoveredPixels(*uncovered) : 0;
             if (covered != whole)
-                return TOutcome::Failure() << "expected the client area in the cover's colour once "
-                                              "uncovered while the program was held still; saw "
-                                           << covered << " of " << whole << " pixels in it";
+                return TOutcome::Failed() << "expected the client area in the cover's colour once "
+                                             "uncovered while the program was held still; saw "
+                                          << covered << " of " << whole << " pixels in it";
         }
         return WaitFor(kShowDeadline, [&] {
             if (!m_process->Running())
-                return TOutcome::Failure() << "the program ended: " << m_process->Describe();
+                return TOutcome::Failed() << "the program ended: " << m_process->Describe();
             const std::optional<TPixels> client = Client();
             const int left = client ? TCoverWindow::CoveredPixels(*client) : -1;
             if (left == 0)
-                return TOutcome::Success();
-            return TOutcome::Failure() << "expected the program to paint its client area afresh "
-                                          "once uncovered; "
-                                       << left << " pixel(s) of the cover's colour are left on it";
+                return TOutcome::Passed();
+            return TOutcome::Failed() << "expected the program to paint its client area afresh "
+                                         "once uncovered; "
+                                      << left << " pixel(s) of the cover's colour are left on it";
         });
     }
+
+    const char* LooksMayLag() const override { return nullptr; }
 
     TOutcome ResizeClient(TPoint size) override {
         Display().Resize(m_window, size);
         return WaitFor(kShowDeadline, [&] {
             const auto now = Display().Size(m_window);
             if (now && *now == size)
-                return TOutcome::Success();
-            return TOutcome::Failure()
+                return TOutcome::Passed();
+            return TOutcome::Failed()
                    << "expected the client area " << size << "; saw " << (now ? *now : TPoint{});
         });
     }
@@ -192,8 +156,8 @@ public:
         return WaitFor(kShowDeadline, [&] {
             const auto box = Box();
             if (box && Display().Focus() == *box)
-                return TOutcome::Success();
-            return TOutcome::Failure() << "expected the focus on the error box";
+                return TOutcome::Passed();
+            return TOutcome::Failed() << "expected the focus on the error box";
         });
     }
     TOutcome FocusToy() override {
@@ -201,17 +165,18 @@ public:
         return WaitFor(kShowDeadline, [&] {
             // The window manager acts on the window it takes for the active one, Alt+F4 for one.
             if (Display().Focus() == m_window && Display().ActiveWindow() == m_window)
-                return TOutcome::Success();
-            return TOutcome::Failure()
+                return TOutcome::Passed();
+            return TOutcome::Failed()
                    << "expected the focus on the window " << Hex(m_window)
                    << ", and it the active one; the focus is on " << Hex(Display().Focus())
                    << ", the active window " << Hex(Display().ActiveWindow());
         });
     }
 
-    void Close() override {
+    TOutcome Close() override {
         const TKey altF4[] = {TKey::Alt, TKey::F4};
         Chord(altF4);
+        return TOutcome::Passed();
     }
     bool DestroyWindow() override {
         Display().Destroy(m_window);
@@ -240,17 +205,17 @@ private:
     TOutcome WaitForWindow() {
         return WaitFor(kStartDeadline, [&] {
             if (!m_process->Running())
-                return TOutcome::Failure() << "the program ended: " << m_process->Describe();
+                return TOutcome::Failed() << "the program ended: " << m_process->Describe();
             std::string seen;
             for (TWindowId window : Display().WindowsOf(m_process->Pid())) {
                 const std::string name = Display().Text(window, "_NET_WM_NAME");
                 if (name == "Form1") {
                     m_window = window;
-                    return TOutcome::Success();
+                    return TOutcome::Passed();
                 }
                 seen += " '" + name + "'";
             }
-            return TOutcome::Failure()
+            return TOutcome::Failed()
                    << "expected a window named Form1 of the program's process; saw"
                    << (seen.empty() ? std::string(" none") : seen);
         });

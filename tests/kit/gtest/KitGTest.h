@@ -15,7 +15,7 @@ inline testing::AssertionResult Verdict(const TOutcome& outcome) {
 }
 
 inline TOutcome OutcomeOf(const testing::AssertionResult& result) {
-    return (result ? TOutcome::Success() : TOutcome::Failure()) << result.message();
+    return (result ? TOutcome::Passed() : TOutcome::Failed()) << result.message();
 }
 
 using TAssertion = std::function<testing::AssertionResult()>;

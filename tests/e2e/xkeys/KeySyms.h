@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ToyDriver.h"
+#include "XTypes.h"
+
+#include <span>
+#include <vector>
+
+// The suite's keys as X keysyms, for the drivers that press keys through XTEST: the X11 one, and
+// the Wayland one, whose weston takes its keys from an X server.
+kit::TKeySym KeySymOf(TKey key);
+std::vector<kit::TKeySym> KeySymsOf(std::span<const TKey> keys);
