@@ -130,7 +130,9 @@ TEST_F(SystemKeys, F10ReachesTheHandler) {
 
 TEST_F(WindowsOnly, At192DotsPerInchTheWindowAndThePicturesAreDoubledPixelForPixel) {
     Wine().SetLogPixels(192);
-    ASSERT_NO_FATAL_FAILURE(Start());
+    // Not the suite's start, which waits for the window's outer size at 96 dots per inch.
+    ASSERT_TRUE(
+        Verdict(Wine().Launch({.Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}})));
     // The test's screen, 1280 pixels wide, is too narrow for the doubled width, which the
     // window manager cuts to the screen: the height tells.
     const int doubledHeight = 2 * Layout().WindowSize.Y;

@@ -2,13 +2,13 @@
 
 #include "CoverWindow.h"
 #include "Grab.h"
+#include "KeySyms.h"
 #include "ProgramCopy.h"
 #include "ProgramEnvironment.h"
 #include "Waiting.h"
 #include "X11Checks.h"
 #include "XServer.h"
 
-#include <X11/XF86keysym.h>
 #include <X11/keysym.h>
 #include <algorithm>
 #include <csignal>
@@ -24,43 +24,6 @@ using namespace std::chrono_literals;
 
 constexpr const char* kWine = "/usr/bin/wine";
 constexpr const char* kWineServer = "/usr/bin/wineserver";
-
-TKeySym KeySymOf(TKey key) {
-    switch (key) {
-    case TKey::Up:
-        return XK_Up;
-    case TKey::Right:
-        return XK_Right;
-    case TKey::Down:
-        return XK_Down;
-    case TKey::Left:
-        return XK_Left;
-    case TKey::Space:
-        return XK_space;
-    case TKey::Return:
-        return XK_Return;
-    case TKey::A:
-        return XK_a;
-    case TKey::Shift:
-        return XK_Shift_L;
-    case TKey::Alt:
-        return XK_Alt_L;
-    case TKey::F4:
-        return XK_F4;
-    case TKey::F25:
-        return XK_F25;
-    case TKey::Calculator:
-        return XF86XK_Calculator;
-    }
-    return 0;
-}
-
-std::vector<TKeySym> KeySymsOf(std::span<const TKey> keys) {
-    std::vector<TKeySym> syms;
-    for (TKey key : keys)
-        syms.push_back(KeySymOf(key));
-    return syms;
-}
 
 // A path of this machine as Wine's drive Z: names it.
 std::string WindowsPath(const std::filesystem::path& path) {
@@ -136,16 +99,16 @@ std::optional<std::string> TWineDriver::RunToEnd(std::vector<std::string> argume
 TOutcome TWineDriver::MakePrefix() {
     if (!RunToEnd({"/bin/bash", WINE_PREFIX_COPY, m_build.WinePrefix.string(), m_prefix.string()},
                   "prefix"))
-        return TOutcome::Failure() << "cannot copy the Wine prefix " << m_build.WinePrefix;
+        return TOutcome::Failed() << "cannot copy the Wine prefix " << m_build.WinePrefix;
     // The server, started first with this display, stays a while after its last program.
     if (!RunToEnd({kWineServer, "-p10"}, "wineserver"))
-        return TOutcome::Failure() << "cannot start the Wine server";
+        return TOutcome::Failed() << "cannot start the Wine server";
     if (m_logPixels != 96 &&
         !RunToEnd({kWine, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
                    "REG_DWORD", "/d", std::to_string(m_logPixels), "/f"},
                   "logpixels"))
-        return TOutcome::Failure() << "cannot set Wine's LogPixels to " << m_logPixels;
-    return TOutcome::Success();
+        return TOutcome::Failed() << "cannot set Wine's LogPixels to " << m_logPixels;
+    return TOutcome::Passed();
 }
 
 void TWineDriver::BindKeys(std::span<const TKey> keys) {
@@ -184,7 +147,7 @@ TOutcome TWineDriver::Start(const TStartOptions& options) {
 TOutcome TWineDriver::WaitForWindow() {
     return WaitFor(kStartDeadline, [&] {
         if (!m_process->Running())
-            return TOutcome::Failure() << "the program ended: " << m_process->Describe();
+            return TOutcome::Failed() << "the program ended: " << m_process->Describe();
         std::string seen;
         for (TWindowId window : Display().Numbers(Display().Root(), "_NET_CLIENT_LIST")) {
             const std::string name = Display().Text(window, "_NET_WM_NAME");
@@ -193,12 +156,12 @@ TOutcome TWineDriver::WaitForWindow() {
             if (name == "Form1" && pid.size() == 1) {
                 m_window = window;
                 m_windowsPid = static_cast<pid_t>(pid[0]);
-                return TOutcome::Success();
+                return TOutcome::Passed();
             }
             seen += " '" + name + "'";
         }
-        return TOutcome::Failure() << "expected a window named Form1; saw"
-                                   << (seen.empty() ? std::string(" none") : seen);
+        return TOutcome::Failed() << "expected a window named Form1; saw"
+                                  << (seen.empty() ? std::string(" none") : seen);
     });
 }
 
@@ -215,13 +178,13 @@ TOutcome TWineDriver::ReleaseWindowManagerKeys() {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "rc.xml") << config;
     if (!RunToEnd({"/usr/bin/openbox", "--reconfigure"}, "openbox-reconfigure"))
-        return TOutcome::Failure() << "openbox --reconfigure failed";
+        return TOutcome::Failed() << "openbox --reconfigure failed";
     return WaitFor(kShowDeadline, [&] {
         for (TKeySym key : {TKeySym{XK_F4}, TKeySym{XK_space}})
             if (KeyGrabbedByAnother(Display(), key))
-                return TOutcome::Failure() << "expected the window manager to let go of Alt+"
-                                           << (key == XK_F4 ? "F4" : "Space");
-        return TOutcome::Success();
+                return TOutcome::Failed() << "expected the window manager to let go of Alt+"
+                                          << (key == XK_F4 ? "F4" : "Space");
+        return TOutcome::Passed();
     });
 }
 
@@ -321,7 +284,7 @@ std::optional<TPixels> TWineDriver::Screenshot() {
 TOutcome TWineDriver::CoverRound() {
     const auto size = Display().Size(m_window);
     if (!size)
-        return TOutcome::Failure() << "the window is gone";
+        return TOutcome::Failed() << "the window is gone";
     const int whole = size->X * size->Y;
     {
         const THeldStill held(m_windowsPid);
@@ -329,20 +292,20 @@ TOutcome TWineDriver::CoverRound() {
         const std::optional<TPixels> uncovered = Client();
         const int covered = uncovered ? TCoverWindow::CoveredPixels(*uncovered) : 0;
         if (covered != whole)
-            return TOutcome::Failure() << "expected the client area in the cover's colour once "
-                                          "uncovered while the program was held still; saw "
-                                       << covered << " of " << whole << " pixels in it";
+            return TOutcome::Failed() << "expected the client area in the cover's colour once "
+                                         "uncovered while the program was held still; saw "
+                                      << covered << " of " << whole << " pixels in it";
     }
     return WaitFor(kShowDeadline, [&] {
         if (!m_process->Running())
-            return TOutcome::Failure() << "the program ended: " << m_process->Describe();
+            return TOutcome::Failed() << "the program ended: " << m_process->Describe();
         const std::optional<TPixels> client = Client();
         const int left = client ? TCoverWindow::CoveredPixels(*client) : -1;
         if (left == 0)
-            return TOutcome::Success();
-        return TOutcome::Failure() << "expected the program to paint its client area afresh "
-                                      "once uncovered; "
-                                   << left << " pixel(s) of the cover's colour are left on it";
+            return TOutcome::Passed();
+        return TOutcome::Failed() << "expected the program to paint its client area afresh "
+                                     "once uncovered; "
+                                  << left << " pixel(s) of the cover's colour are left on it";
     });
 }
 
@@ -355,7 +318,7 @@ TOutcome TWineDriver::Settled() {
     for (int round = 0; round < 2; ++round)
         if (TOutcome done = CoverRound(); !done)
             return done;
-    return TOutcome::Success();
+    return TOutcome::Passed();
 }
 
 TOutcome TWineDriver::ResizeClient(TPoint size) {
@@ -364,7 +327,7 @@ TOutcome TWineDriver::ResizeClient(TPoint size) {
     const auto windows = WindowsWindow();
     const auto screen = Display().Size(m_window);
     if (!windows || !screen)
-        return TOutcome::Failure() << "the window is gone";
+        return TOutcome::Failed() << "the window is gone";
     const TPoint frame = windows->Size - *screen;
     Display().Resize(m_window, size);
     auto asked = std::chrono::steady_clock::now();
@@ -372,16 +335,16 @@ TOutcome TWineDriver::ResizeClient(TPoint size) {
         const auto now = Display().Size(m_window);
         const auto inWindows = WindowsWindow();
         if (now && *now == size && inWindows && inWindows->Size == size + frame)
-            return TOutcome::Success();
+            return TOutcome::Passed();
         // Wine may miss a size that another client asks for just after it has set one of its
         // own, and keep the old one while the screen shows the new: it is asked again.
         if (std::chrono::steady_clock::now() - asked > std::chrono::seconds(1)) {
             Display().Resize(m_window, size);
             asked = std::chrono::steady_clock::now();
         }
-        return TOutcome::Failure() << "expected the client area " << size << "; saw "
-                                   << (now ? *now : TPoint{}) << " on the screen, and in Windows "
-                                   << (inWindows ? inWindows->Size - frame : TPoint{});
+        return TOutcome::Failed() << "expected the client area " << size << "; saw "
+                                  << (now ? *now : TPoint{}) << " on the screen, and in Windows "
+                                  << (inWindows ? inWindows->Size - frame : TPoint{});
     });
 }
 
@@ -412,8 +375,8 @@ TOutcome TWineDriver::ErrorBoxFocused() {
     return WaitFor(kShowDeadline, [&] {
         const auto box = Box();
         if (box && Display().Focus() == *box)
-            return TOutcome::Success();
-        return TOutcome::Failure() << "expected the focus on the error box";
+            return TOutcome::Passed();
+        return TOutcome::Failed() << "expected the focus on the error box";
     });
 }
 
@@ -421,15 +384,21 @@ TOutcome TWineDriver::FocusToy() {
     Display().Activate(m_window);
     return WaitFor(kShowDeadline, [&] {
         if (Display().Focus() == m_window && Display().ActiveWindow() == m_window)
-            return TOutcome::Success();
-        return TOutcome::Failure() << "expected the focus on the toy's window, and it the active "
-                                      "one";
+            return TOutcome::Passed();
+        return TOutcome::Failed() << "expected the focus on the toy's window, and it the active "
+                                     "one";
     });
 }
 
-void TWineDriver::Close() {
+TOutcome TWineDriver::Close() {
     const TKey altF4[] = {TKey::Alt, TKey::F4};
     Chord(altF4);
+    return TOutcome::Passed();
+}
+
+const char* TWineDriver::LooksMayLag() const {
+    return "Wine copies what the program draws to the screen from a picture of its own, when the "
+           "program waits for its next message, which a busy machine may hold back";
 }
 
 void TWineDriver::KillDisplayServer() {

@@ -70,6 +70,7 @@ public:
     std::optional<kit::TPixels> Client() override;
     std::optional<kit::TPixels> ClientPart(kit::TPoint place, kit::TPoint size) override;
     std::optional<kit::TPixels> Screenshot() override;
+    const char* LooksMayLag() const override;
     kit::TOutcome Settled() override;
     kit::TOutcome ResizeClient(kit::TPoint size) override;
     void ClickClient(kit::TPoint place) override;
@@ -78,7 +79,7 @@ public:
     kit::TOutcome ErrorBoxFocused() override;
     kit::TOutcome FocusToy() override;
 
-    void Close() override;
+    kit::TOutcome Close() override;
     // Wine never tells a program that another X client destroyed its window (and on Windows no
     // other process can destroy it), so there is nothing to prove here.
     bool DestroyWindow() override { return false; }
