@@ -4,7 +4,9 @@ BUILD      ?= build
 SANITIZED  ?= build-sanitize
 CLANGDIR   ?= build-clang
 BENCHDIR   ?= build-bench
-WINDIR     ?= build-windows
+WINDIR32   ?= build-windows-i686
+WINDIR64   ?= build-windows-x86_64
+WINE_E2E   ?= build-windows-e2e
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
@@ -12,7 +14,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows test-windows-unit build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -76,31 +78,62 @@ test-clang: configure-clang
 	cmake --build $(CLANGDIR) -j $(JOBS)
 	$(call run-tests,$(CLANGDIR))
 
-# The layer, the toy and its pictures cross-built for 64-bit Windows, with no toolkit, and their
-# unit tests run under Wine, in a Wine prefix of the build's own.
-WINE_ENV = WINEPREFIX=$(abspath $(WINDIR))/wineprefix WINEDEBUG=-all
-WINE     = $(firstword $(shell command -v wine) /usr/lib/wine/wine64)
-test-windows-unit: setup-windows
-	cmake -S . -B $(WINDIR) $(CMAKE_FLAGS) -Wno-dev \
-	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake
-	cmake --build $(WINDIR) -j $(JOBS)
-	@# The prefix takes Wine some seconds to make, longer than listing a program's tests may.
-	mkdir -p $(WINDIR)/wineprefix
-	$(WINE_ENV) $(WINE) wineboot --init
-	$(WINE_ENV) $(CTEST) $(WINDIR) -L unit
+# The toy cross-built for 32-bit (i686) and 64-bit (x86_64) Windows, each in a build folder of its
+# own with a Wine prefix of its own, made before ctest lists the tests (which runs the programs
+# under Wine). $(1) is the folder, $(2) the processor.
+define windows-build
+	cmake -S . -B $(1) $(CMAKE_FLAGS) -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-$(2).cmake
+	cmake --build $(1) -j $(JOBS)
+	bash scripts/wine-prefix $(1)/wineprefix
+endef
+WINE_TESTS = WINEPREFIX=$(abspath $(1))/wineprefix WINEDEBUG=-all $(CTEST) $(1)
+
+windows-build: setup-windows
+	$(call windows-build,$(WINDIR32),i686)
+	$(call windows-build,$(WINDIR64),x86_64)
+
+# Both programs, their unit tests, and for each an installer and a zip, in windows/ of its build
+# folder.
+windows: windows-build
+
+# The unit tests of both builds under Wine.
+test-windows-unit: windows-build
+	$(call WINE_TESTS,$(WINDIR32)) -L unit
+	$(call WINE_TESTS,$(WINDIR64)) -L unit
+
+# The window tests of both builds run on this machine, built by its own compiler in a folder of
+# their own, given the two Windows build folders.
+wine-e2e-build: windows-build
+	cmake -S . -B $(WINE_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
+	    -DTANKTOY_WINDOWS_I686=$(abspath $(WINDIR32)) -DTANKTOY_WINDOWS_X86_64=$(abspath $(WINDIR64))
+	cmake --build $(WINE_E2E) -j $(JOBS) --target behaviour_wine_i686 behaviour_wine_x86_64
+
+# Every Windows test of both builds: the unit tests first, then the installers, then the windows
+# of both side by side.
+test-windows: test-windows-unit wine-e2e-build
+	$(call WINE_TESTS,$(WINDIR32)) -LE unit
+	$(call WINE_TESTS,$(WINDIR64)) -LE unit
+	$(CTEST) $(WINE_E2E) -L wine
 
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
-# The sources that include Qt take longest, so they go first (tests/ and shell/ sort last).
-lint: SHELL := bash
-lint: .SHELLFLAGS := -o pipefail -c
-lint: configure-clang
-	git ls-files '*.cpp' | sort -r | xargs -P $(JOBS) -n 1 clang-tidy -p $(CLANGDIR) --quiet 2>&1 \
-	    | { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
-	cppcheck --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) -j $(JOBS) --quiet \
-	    --library=googletest --library=qt --enable=warning,performance,portability \
+# The sources that include Qt take longest, so they go first (tests/ and shell/ sort last). The
+# sources that drive Wine (the wine folders) are read through the compile database of the build
+# of the window tests. The Windows sources (the win32 folders) are built by MinGW's GCC alone,
+# whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database.
+TIDY = xargs -P $(JOBS) -n 1 clang-tidy --quiet
+TIDY_QUIET = { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
+CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,performance,portability \
 	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
 	    --suppressions-list=.cppcheck-suppressions
+lint: SHELL := bash
+lint: .SHELLFLAGS := -o pipefail -c
+lint: configure-clang wine-e2e-build
+	git ls-files '*.cpp' | grep -v '/win32/\|/wine/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
+	git ls-files '*/wine/*.cpp' | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
+	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
+	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
+	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' --library=windows
 
 # Fails on any source that `make format` would change.
 format-check: setup-test
@@ -115,6 +148,15 @@ bench: setup-bench
 	$(BENCHDIR)/bench/window_bench --ours $(BENCHDIR)/tanktoy \
 		--baseline $(BENCHDIR)/bench/bare_qt_window \
 		--handlers $(BENCHDIR)/handlers.json --out docs/benchmarks.md
+	$(MAKE) bench-windows
+
+# The Windows programs under Wine beside a bare Win32 window, and their sizes: a section of
+# docs/benchmarks.md of their own.
+bench-windows: wine-e2e-build
+	cmake --build $(WINE_E2E) -j $(JOBS) --target wine_bench
+	$(WINE_E2E)/bench/wine/wine_bench --build i686 $(abspath $(WINDIR32)) \
+		--build x86_64 $(abspath $(WINDIR64)) --prefix-copy scripts/wine-prefix-copy \
+		--rounds 9 --out docs/benchmarks.md
 
 # The Debian package, into $(BUILD)/: tanktoy_VERSION_ARCH.deb.
 package: setup-package build
@@ -129,8 +171,13 @@ screenshot: setup-test build
 	ctest --test-dir $(BUILD) --output-on-failure -R 'ShotFlight.*RightAlongTheTanksRow'
 	cp $(BUILD)/tests/e2e/screenshot.png docs/screenshot.png
 
+# Retakes the README's screenshot of the 64-bit program under Wine.
+screenshot-windows: wine-e2e-build
+	$(CTEST) $(WINE_E2E) -R 'wine_x86_64.*ShotFlight.*RightAlongTheTanksRow'
+	cp $(WINE_E2E)/tests/e2e/wine/screenshot-wine-x86_64.png docs/screenshot-wine.png
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E)

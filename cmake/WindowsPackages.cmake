@@ -1,0 +1,45 @@
+# What `make windows` hands out for one architecture, into windows/ of the build folder:
+#   tanktoy.exe                          the program, stripped
+#   LICENSE.txt                          the licence, with Windows line ends
+#   tanktoy-VERSION-win32|win64-setup.exe  the installer (NSIS)
+#   tanktoy-VERSION-win32|win64.zip       the bare program with its licence
+find_program(TANKTOY_MAKENSIS makensis REQUIRED)
+find_program(TANKTOY_ZIP zip REQUIRED)
+
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(TANKTOY_WINDOWS_BITS 64)
+    set(TANKTOY_PROGRAM_FILES "$PROGRAMFILES64")
+else()
+    set(TANKTOY_WINDOWS_BITS 32)
+    set(TANKTOY_PROGRAM_FILES "$PROGRAMFILES")
+endif()
+set(dist ${PROJECT_BINARY_DIR}/windows)
+set(name tanktoy-${PROJECT_VERSION}-win${TANKTOY_WINDOWS_BITS})
+set(TANKTOY_DIST_EXE ${dist}/tanktoy.exe)
+set(TANKTOY_LICENSE_TXT ${dist}/LICENSE.txt)
+set(TANKTOY_INSTALLER ${dist}/${name}-setup.exe)
+set(TANKTOY_ZIP_FILE ${dist}/${name}.zip)
+set(TANKTOY_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
+
+configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${TANKTOY_LICENSE_TXT} @ONLY NEWLINE_STYLE CRLF)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi.in ${dist}/installer.nsi @ONLY)
+
+add_custom_command(OUTPUT ${TANKTOY_DIST_EXE}
+    COMMAND ${CMAKE_STRIP} -o ${TANKTOY_DIST_EXE} $<TARGET_FILE:tanktoy>
+    DEPENDS tanktoy
+    COMMENT "Stripping tanktoy.exe into ${dist}"
+    VERBATIM)
+add_custom_command(OUTPUT ${TANKTOY_INSTALLER}
+    COMMAND ${TANKTOY_MAKENSIS} -V2 -NOCD ${dist}/installer.nsi
+    DEPENDS ${dist}/installer.nsi ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT}
+    WORKING_DIRECTORY ${dist}
+    COMMENT "Making the installer ${name}-setup.exe"
+    VERBATIM)
+# -X leaves out the Unix file attributes, -j the folders: the archive holds the two files alone.
+add_custom_command(OUTPUT ${TANKTOY_ZIP_FILE}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${TANKTOY_ZIP_FILE}
+    COMMAND ${TANKTOY_ZIP} -q -X -j ${TANKTOY_ZIP_FILE} ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT}
+    DEPENDS ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT}
+    COMMENT "Zipping ${name}.zip"
+    VERBATIM)
+add_custom_target(windows_packages ALL DEPENDS ${TANKTOY_INSTALLER} ${TANKTOY_ZIP_FILE})

@@ -1,0 +1,15 @@
+#include "StartUp.h"
+
+#include <algorithm>
+
+int MainWindowShowCommand(int requested) {
+    constexpr int showNormal = 1;
+    constexpr int showMaximized = 3;
+    constexpr int showMinNoActive = 7;
+    return requested == showMaximized || requested == showMinNoActive ? requested : showNormal;
+}
+
+std::int64_t PixelScaleForDpi(int dpi) {
+    constexpr int designDpi = 96;
+    return std::max(1, dpi / designDpi);
+}

@@ -1,0 +1,116 @@
+#include "Win32WindowSystem.h"
+
+#include "StartUp.h"
+#include "Utf16.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const wchar_t* TimerWindowClass = L"TankToyTimers";
+
+// The starter's show command, from the start-up information.
+int StartedShowCommand() {
+    STARTUPINFOW startUp{};
+    startUp.cb = sizeof(startUp);
+    GetStartupInfoW(&startUp);
+    return (startUp.dwFlags & STARTF_USESHOWWINDOW) ? startUp.wShowWindow : SW_SHOWNORMAL;
+}
+
+std::int64_t ScreenPixelScale() {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return PixelScaleForDpi(dpi);
+}
+
+} // namespace
+
+TWin32WindowSystem::TWin32WindowSystem() : m_instance(GetModuleHandleW(nullptr)) {
+    WNDCLASSEXW timerClass{};
+    timerClass.cbSize = sizeof(timerClass);
+    timerClass.lpfnWndProc = &TWin32WindowSystem::TimerWindowProcedure;
+    timerClass.hInstance = m_instance;
+    timerClass.lpszClassName = TimerWindowClass;
+    if (!RegisterClassExW(&timerClass))
+        throw std::runtime_error("cannot register the timers' window class");
+    TFormWindow::RegisterWindowClass(m_instance);
+    m_timerWindow = CreateWindowExW(0, TimerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    m_instance, nullptr);
+    if (!m_timerWindow)
+        throw std::runtime_error("cannot create the timers' window");
+    SetWindowLongPtrW(m_timerWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+TWin32WindowSystem::~TWin32WindowSystem() {
+    m_window.reset();
+    DestroyWindow(m_timerWindow);
+    UnregisterClassW(TFormWindow::ClassName, m_instance);
+    UnregisterClassW(TimerWindowClass, m_instance);
+}
+
+std::optional<TTimerId> TWin32WindowSystem::StartTimer(Cardinal interval,
+                                                       std::function<void()> tick) {
+    const UINT_PTR timer = m_lastTimer + 1;
+    // WM_TIMER is posted only while no other message waits, and at most one per timer: late
+    // ticks merge.
+    if (SetTimer(m_timerWindow, timer, interval, nullptr) == 0)
+        return std::nullopt;
+    m_lastTimer = timer;
+    m_ticks[timer] = std::move(tick);
+    return static_cast<TTimerId>(timer);
+}
+
+void TWin32WindowSystem::StopTimer(TTimerId timer) {
+    const auto found = m_ticks.find(static_cast<UINT_PTR>(timer));
+    if (found == m_ticks.end())
+        return;
+    KillTimer(m_timerWindow, found->first);
+    m_ticks.erase(found);
+}
+
+LRESULT CALLBACK TWin32WindowSystem::TimerWindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                                          LPARAM lParam) {
+    auto* self = reinterpret_cast<TWin32WindowSystem*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_TIMER && self) {
+        self->Tick(static_cast<UINT_PTR>(wParam));
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void TWin32WindowSystem::Tick(UINT_PTR timer) {
+    const auto found = m_ticks.find(timer);
+    if (found == m_ticks.end())
+        return;
+    // A copy, since the tick may stop its own timer.
+    const std::function<void()> tick = found->second;
+    tick();
+}
+
+void TWin32WindowSystem::Invalidate(const TForm& form, const TRect& area) {
+    if (m_window && &m_window->Form() == &form)
+        m_window->InvalidateArea(area);
+}
+
+void TWin32WindowSystem::ShowError(const std::string& caption, const std::string& text) {
+    const HWND owner = m_window ? m_window->Handle() : nullptr;
+    MessageBoxW(owner, Utf16FromUtf8(text).c_str(), Utf16FromUtf8(caption).c_str(),
+                MB_ICONERROR | MB_OK);
+}
+
+void TWin32WindowSystem::Run(TForm& mainForm) {
+    m_window = std::make_unique<TFormWindow>(mainForm, m_instance, ScreenPixelScale());
+    m_window->Show(MainWindowShowCommand(StartedShowCommand()));
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Makes the WM_SYSCHAR of Alt+Space, which opens the window menu.
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void TWin32WindowSystem::FormDestroyed(const TForm& form) {
+    if (m_window && &m_window->Form() == &form)
+        m_window.reset();
+}

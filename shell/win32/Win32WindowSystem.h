@@ -1,0 +1,42 @@
+#pragma once
+
+#include "FormWindow.h"
+#include "TWindowSystem.h"
+
+#include <map>
+#include <memory>
+#include <windows.h>
+
+// The layer's window system on the Win32 API: window timers (SetTimer, WM_TIMER) of a message
+// window of its own, so that they may run before and after the form's window, the form's window,
+// MessageBoxW owned by it, and the thread's message loop.
+class TWin32WindowSystem : public TWindowSystem {
+public:
+    TWin32WindowSystem();
+    ~TWin32WindowSystem() override;
+    TWin32WindowSystem(const TWin32WindowSystem&) = delete;
+    TWin32WindowSystem& operator=(const TWin32WindowSystem&) = delete;
+
+    // Returns nothing when SetTimer gives no timer.
+    std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override;
+    void StopTimer(TTimerId timer) override;
+    void Invalidate(const TForm& form, const TRect& area) override;
+    // With the error icon and one OK button, owned by the main window, which takes no input while
+    // it is up; timers go on ticking.
+    void ShowError(const std::string& caption, const std::string& text) override;
+    // Shows the window with the show command the program was started with and runs the loop
+    // until the window is closed.
+    void Run(TForm& mainForm) override;
+    void FormDestroyed(const TForm& form) override;
+
+private:
+    static LRESULT CALLBACK TimerWindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                                 LPARAM lParam);
+    void Tick(UINT_PTR timer);
+
+    HINSTANCE m_instance;
+    HWND m_timerWindow{nullptr};
+    UINT_PTR m_lastTimer{0};
+    std::map<UINT_PTR, std::function<void()>> m_ticks;
+    std::unique_ptr<TFormWindow> m_window;
+};
