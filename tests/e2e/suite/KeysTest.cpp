@@ -52,7 +52,7 @@ TEST_F(Keys, ABurstOfAThousandArrowKeysReachesTheHandlerOneByOneNoneLost) {
     }
 
     Tap(burst);
-    EXPECT_TRUE(WaitForTank(model)) << "after 1000 arrow key-downs sent at once";
+    EXPECT_TRUE(WaitForTank(model)) << "after a burst of 1000 arrow key-downs";
 }
 
 TEST_F(Keys, AHeldArrowKeyMovesTheTankOnceForEachKeyDownTheDesktopRepeats) {

@@ -45,6 +45,15 @@ struct TSighting {
     TClock::time_point After;
 };
 
+// One flight of the shot as the looks saw it, from its firing until it was gone.
+struct TFlightSeen {
+    TClock::time_point Fired;
+    std::vector<TSighting> Sightings;
+    TClock::time_point Gone;
+    // Where and when each sighting found it, for the failure messages.
+    std::string Seen;
+};
+
 // How many steps the shot, flying from start, takes to stand wholly off the panel.
 int StepsOff(TDirection facing, TPoint start, int size, TPoint panel) {
     const int distance = facing == TToyModel::Right  ? panel.X - start.X
@@ -58,32 +67,27 @@ double Seconds(TClock::duration span) {
     return std::chrono::duration<double>(span).count();
 }
 
-class ShotFlight : public TToyTest, public testing::WithParamInterface<TFlight> {};
+class ShotFlight : public TToyTest, public testing::WithParamInterface<TFlight> {
+protected:
+    // Fires the shot and watches it until it has flown past the panel's edge, each look on the
+    // way checked. The first shot of a run is hidden until its first tick has moved it one step;
+    // a shot fired afresh stands at the barrel until then.
+    void WatchFlight(bool firstShot, TFlightSeen& flight);
 
-TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEdge) {
-    const TFlight& flight = GetParam();
-    TToyModel model;
-    std::vector<TKey> drive;
-    for (const auto& [key, times] : flight.Drive)
-        drive.insert(drive.end(), static_cast<std::size_t>(times), key);
-    for (TKey key : drive)
-        KeyDown(model, key);
-    Tap(drive);
-    ASSERT_TRUE(WaitForTank(model));
-    ASSERT_EQ(ShotStart(model), flight.Start) << "the table and the model disagree";
+private:
+    bool m_screenshotTaken{false};
+};
 
-    const TPoint unit = Step(flight.Facing, 1);
-    const int shotSize = Layout().ShotSize.X;
-    const int stepsOff = StepsOff(flight.Facing, flight.Start, shotSize, Layout().PanelSize);
-
+void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
+    const TFlight& table = GetParam();
+    const TPoint unit = Step(table.Facing, 1);
+    const int nearest = firstShot ? kStep : 0;
     Tap({TKey::Space});
-    const auto fired = TClock::now();
-    std::vector<TSighting> sightings;
+    flight.Fired = TClock::now();
     std::ostringstream seen;
     std::optional<TClock::time_point> gone;
     std::string lastRed = "nothing red";
-    bool screenshotTaken = false;
-    while (!gone && TClock::now() - fired < kShowDeadline) {
+    while (!gone && TClock::now() - flight.Fired < kShowDeadline) {
         const auto before = TClock::now();
         const std::optional<TPixels> panel = Panel();
         const auto after = TClock::now();
@@ -92,70 +96,103 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
         const std::optional<TPoint> shot = kit::FindShot(*panel, Pictures());
         if (!shot) {
             const int red = Survey(*panel, kit::IsRed).Count;
-            if (red == 0 && !sightings.empty())
+            if (red == 0 && !flight.Sightings.empty())
                 gone = after;
             if (red != 0)
                 lastRed = kit::DescribeRed(*panel);
             std::this_thread::sleep_for(2ms);
             continue;
         }
-        const TPoint offset = *shot - flight.Start;
+        const TPoint offset = *shot - table.Start;
         const int along = offset.X * unit.X + offset.Y * unit.Y;
         seen << ' ' << *shot << " at "
-             << std::chrono::round<std::chrono::milliseconds>(before - fired).count() << " ms";
-        // The first shot of a run is hidden until its first tick has moved it one step.
-        ASSERT_TRUE(offset == Step(flight.Facing, along) && along % kStep == 0 && along >= kStep)
-            << "expected the shot on the line of fire from " << flight.Start
-            << ", a whole number of " << kStep << "-pixel steps on; saw it at" << seen.str();
-        sightings.push_back({along / kStep, before, after});
-        if (sightings.size() > 1) {
-            ASSERT_GE(sightings.back().Steps, sightings[sightings.size() - 2].Steps)
+             << std::chrono::round<std::chrono::milliseconds>(before - flight.Fired).count()
+             << " ms";
+        flight.Seen = seen.str();
+        ASSERT_TRUE(offset == Step(table.Facing, along) && along % kStep == 0 && along >= nearest)
+            << "expected the shot on the line of fire from " << table.Start
+            << ", a whole number of " << kStep << "-pixel steps on, " << nearest
+            << " pixels or more; saw it at" << flight.Seen;
+        flight.Sightings.push_back({along / kStep, before, after});
+        if (flight.Sightings.size() > 1) {
+            ASSERT_GE(flight.Sightings.back().Steps,
+                      flight.Sightings[flight.Sightings.size() - 2].Steps)
                 << "expected each sighting as far on as the one before or further; saw"
-                << seen.str();
+                << flight.Seen;
         }
-        if (flight.Screenshot && !screenshotTaken && along >= 48 * kStep) {
+        if (table.Screenshot && !m_screenshotTaken && along >= 48 * kStep) {
             const auto screenshot = Driver().Screenshot();
             ASSERT_TRUE(screenshot);
             kit::WritePng(*screenshot, OUTPUT_DIR "/" SCREENSHOT_NAME, Driver().Scratch());
-            screenshotTaken = true;
+            m_screenshotTaken = true;
         }
         std::this_thread::sleep_for(2ms);
     }
-    ASSERT_FALSE(sightings.empty())
-        << "expected the shot flying from " << flight.Start << " within " << Seconds(kShowDeadline)
+    ASSERT_FALSE(flight.Sightings.empty())
+        << "expected the shot flying from " << table.Start << " within " << Seconds(kShowDeadline)
         << " s; last saw " << lastRed;
     ASSERT_TRUE(gone) << "expected nothing red on the panel once the shot had flown past its edge; "
-                      << "last saw " << lastRed << "; the shot was seen at" << seen.str();
+                      << "last saw " << lastRed << "; the shot was seen at" << flight.Seen;
+    flight.Gone = *gone;
+}
 
-    const TSighting& first = sightings.front();
-    const TSighting& last = sightings.back();
-    // However late a look shows the shot, it cannot have outrun the timer since it was fired.
-    EXPECT_LE(last.Steps, 101 * Seconds(last.After - fired) + 3)
-        << "expected at most 101 steps a second since the shot was fired; saw" << seen.str();
-    // What follows times the shot by the looks themselves, which must then show what the
-    // program has drawn by the time they are taken.
-    if (const char* why = Driver().LooksMayLag()) {
-        RecordProperty("ShotTimedByLooks", std::string("no: ") + why);
+TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEdge) {
+    const TFlight& table = GetParam();
+    TToyModel model;
+    std::vector<TKey> drive;
+    for (const auto& [key, times] : table.Drive)
+        drive.insert(drive.end(), static_cast<std::size_t>(times), key);
+    for (TKey key : drive)
+        KeyDown(model, key);
+    Tap(drive);
+    ASSERT_TRUE(WaitForTank(model));
+    ASSERT_EQ(ShotStart(model), table.Start) << "the table and the model disagree";
+    const int stepsOff =
+        StepsOff(table.Facing, table.Start, Layout().ShotSize.X, Layout().PanelSize);
+
+    // Looks far apart on a busy machine may see too little of a flight to time it by; the shot is
+    // then fired afresh from the same place until a flight is seen long enough.
+    const auto started = TClock::now();
+    for (int flights = 1;; ++flights) {
+        TFlightSeen flight;
+        ASSERT_NO_FATAL_FAILURE(WatchFlight(flights == 1, flight));
+        const TSighting& first = flight.Sightings.front();
+        const TSighting& last = flight.Sightings.back();
+        // However late a look shows the shot, it cannot have outrun the timer since it was fired.
+        EXPECT_LE(last.Steps, 101 * Seconds(last.After - flight.Fired) + 3)
+            << "expected at most 101 steps a second since the shot was fired; saw" << flight.Seen;
+        // What follows times the shot by the looks themselves, which must then show what the
+        // program has drawn by the time they are taken.
+        if (const char* why = Driver().LooksMayLag()) {
+            RecordProperty("ShotTimedByLooks", std::string("no: ") + why);
+            return;
+        }
+
+        // At most 101 steps a second and a few for the looks' delay: the shot cannot have left
+        // the panel sooner than this after it was last seen.
+        const double soonest = (stepsOff - last.Steps - 3) / 101.0;
+        EXPECT_GE(Seconds(flight.Gone - last.Before), soonest)
+            << "expected the shot to vanish only past the panel's edge, " << stepsOff
+            << " steps on; it was last seen " << last.Steps << " steps on and gone "
+            << Seconds(flight.Gone - last.Before) << " s later; seen at" << flight.Seen;
+
+        // The rate, over the whole flight seen. Each look's time is known within its own span.
+        const int steps = last.Steps - first.Steps;
+        const double longest = Seconds(last.After - first.Before);
+        const double shortest = Seconds(last.Before - first.After);
+        if (shortest < 0.25) {
+            ASSERT_LT(TClock::now() - started, kShowDeadline)
+                << "expected the shot seen over a quarter of a second or more in one of its "
+                << flights << " flights in " << Seconds(kShowDeadline)
+                << " s; the last was seen for " << shortest << " s, at" << flight.Seen;
+            continue;
+        }
+        RecordProperty("FlightsWatched", flights);
+        EXPECT_TRUE(steps <= 101 * longest + 3 && steps >= 60 * shortest - 3)
+            << "expected 60 to 101 steps a second; saw " << steps << " steps in " << shortest
+            << " to " << longest << " s, seen at" << flight.Seen;
         return;
     }
-
-    // At most 101 steps a second and a few for the looks' delay: the shot cannot have left the
-    // panel sooner than this after it was last seen.
-    const double soonest = (stepsOff - last.Steps - 3) / 101.0;
-    EXPECT_GE(Seconds(*gone - last.Before), soonest)
-        << "expected the shot to vanish only past the panel's edge, " << stepsOff
-        << " steps on; it was last seen " << last.Steps << " steps on and gone "
-        << Seconds(*gone - last.Before) << " s later; seen at" << seen.str();
-
-    // The rate, over the whole flight seen. Each look's time is known within its own span.
-    const int steps = last.Steps - first.Steps;
-    const double longest = Seconds(last.After - first.Before);
-    const double shortest = Seconds(last.Before - first.After);
-    ASSERT_GE(shortest, 0.25)
-        << "expected the shot seen over a quarter of a second or more; saw it at" << seen.str();
-    EXPECT_TRUE(steps <= 101 * longest + 3 && steps >= 60 * shortest - 3)
-        << "expected 60 to 101 steps a second; saw " << steps << " steps in " << shortest << " to "
-        << longest << " s, seen at" << seen.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Facings, ShotFlight, testing::ValuesIn(kFlights),

@@ -74,7 +74,8 @@ public:
     virtual kit::TChildProcess& Process() = 0;
     virtual const std::filesystem::path& Scratch() const = 0;
 
-    // Presses and releases each key in turn, all sent at once.
+    // Presses and releases each key in turn, all sent at once; where the desktop drops a program
+    // that falls far behind, a long burst goes in parts, each once the program has caught up.
     virtual void Tap(std::span<const TKey> keys) = 0;
     // Presses the keys in order and releases them in the reverse order, as a key with modifiers.
     virtual void Chord(std::span<const TKey> keys) = 0;

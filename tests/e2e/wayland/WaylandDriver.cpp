@@ -10,10 +10,19 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
 using namespace kit;
+
+// Weston keeps what it has yet to send a client in the client's socket and a few kilobytes of
+// its own, and disconnects a client that falls further behind ("error in client communication"):
+// a program held still is dropped between 200 and 250 taps. No keyboard types that fast, but keys
+// sent through XTEST all at once do come that fast, and a busy machine may leave the program
+// unscheduled meanwhile. So a longer burst goes in parts of this many taps, each once the program
+// has caught up with the one before.
+constexpr std::size_t kTapsAhead = 100;
 
 // "top-level window 'Form1' of tanktoy": the title and the app id.
 std::pair<std::string, std::string> TitleAndAppId(const std::string& label) {
@@ -59,7 +68,16 @@ public:
     TChildProcess& Process() override { return *m_process; }
     const std::filesystem::path& Scratch() const override { return m_desktop->Scratch(); }
 
-    void Tap(std::span<const TKey> keys) override { Keyboard().Tap(KeySymsOf(keys)); }
+    void Tap(std::span<const TKey> keys) override {
+        for (std::size_t sent = 0; sent < keys.size(); sent += kTapsAhead) {
+            if (sent > 0)
+                if (const TOutcome caughtUp = Settled(); !caughtUp)
+                    throw std::runtime_error(
+                        "the program did not catch up with the first " + std::to_string(sent) +
+                        " of " + std::to_string(keys.size()) + " keys: " + caughtUp.Message());
+            Keyboard().Tap(KeySymsOf(keys.subspan(sent, std::min(kTapsAhead, keys.size() - sent))));
+        }
+    }
     void Chord(std::span<const TKey> keys) override { Keyboard().Chord(KeySymsOf(keys)); }
     void Hold(TKey key) override { Keyboard().Down(KeySymOf(key)); }
     void Release(TKey key) override { Keyboard().Up(KeySymOf(key)); }
