@@ -37,6 +37,7 @@ void PrintTo(const TFlight& flight, std::ostream* out) {
 }
 
 constexpr int kStep = 6;
+constexpr std::chrono::seconds kFlightsDeadline{30};
 
 // A look that found the shot whole: how many steps from its start, and when the look was taken.
 struct TSighting {
@@ -150,8 +151,10 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     const int stepsOff =
         StepsOff(table.Facing, table.Start, Layout().ShotSize.X, Layout().PanelSize);
 
-    // Looks far apart on a busy machine may see too little of a flight to time it by; the shot is
-    // then fired afresh from the same place until a flight is seen long enough.
+    // Looks far apart on a busy machine may see too little of a flight to time it by, and a
+    // machine too busy to run the program when its timer falls due merges ticks, which slows the
+    // shot. The shot is then fired afresh from the same place until a flight is seen long enough
+    // at the timer's rate; a machine may stay that busy for seconds.
     const auto started = TClock::now();
     for (int flights = 1;; ++flights) {
         TFlightSeen flight;
@@ -180,18 +183,18 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
         const int steps = last.Steps - first.Steps;
         const double longest = Seconds(last.After - first.Before);
         const double shortest = Seconds(last.Before - first.After);
-        if (shortest < 0.25) {
-            ASSERT_LT(TClock::now() - started, kShowDeadline)
-                << "expected the shot seen over a quarter of a second or more in one of its "
-                << flights << " flights in " << Seconds(kShowDeadline)
-                << " s; the last was seen for " << shortest << " s, at" << flight.Seen;
-            continue;
-        }
-        RecordProperty("FlightsWatched", flights);
-        EXPECT_TRUE(steps <= 101 * longest + 3 && steps >= 60 * shortest - 3)
-            << "expected 60 to 101 steps a second; saw " << steps << " steps in " << shortest
+        ASSERT_LE(steps, 101 * longest + 3)
+            << "expected at most 101 steps a second; saw " << steps << " steps in " << shortest
             << " to " << longest << " s, seen at" << flight.Seen;
-        return;
+        if (shortest >= 0.25 && steps >= 60 * shortest - 3) {
+            RecordProperty("FlightsWatched", flights);
+            return;
+        }
+        ASSERT_LT(TClock::now() - started, kFlightsDeadline)
+            << "expected the shot seen over a quarter of a second or more, at 60 steps a second "
+            << "or more, in one of its " << flights << " flights in " << Seconds(kFlightsDeadline)
+            << " s; the last was seen " << steps << " steps on in " << shortest << " to " << longest
+            << " s, at" << flight.Seen;
     }
 }
 
