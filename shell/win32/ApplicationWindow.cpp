@@ -53,15 +53,16 @@ LRESULT TApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
     case ActivateMain:
         if (m_main && IsWindowVisible(m_main) && !IsIconic(m_window) &&
             GetActiveWindow() == m_window) {
+            // The error box, while one is up over the main window.
             if (IsIconic(m_main))
                 ShowWindow(m_main, SW_RESTORE);
             else
-                SetActiveWindow(m_main);
+                SetActiveWindow(GetLastActivePopup(m_main));
         }
         return 0;
     case WM_CLOSE:
-        // The program ends with its main window.
-        if (m_main)
+        // The program ends with its main window, which takes no input while an error box is up.
+        if (m_main && IsWindowEnabled(m_main))
             PostMessageW(m_main, WM_CLOSE, 0, 0);
         return 0;
     case WM_DESTROY:

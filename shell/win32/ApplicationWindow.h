@@ -6,8 +6,9 @@
 // The application's own window, which names the program on the task bar by the application's
 // title while the main form's window keeps its caption. It has no size, so nothing of it is seen;
 // it owns the form's window, which therefore has no task bar button of its own. Activated from the
-// task bar or the window switcher, it hands the activation on to the form's window, restoring it
-// if it was minimised; asked to close, it asks the form's window to close.
+// task bar or the window switcher, it hands the activation on to the form's window (or the error
+// box over it), restoring it if it was minimised; asked to close, it asks the form's window to
+// close.
 class TApplicationWindow {
 public:
     // The window's class, registered once per process.
