@@ -12,6 +12,7 @@ using TWindowSystemWrapper =
 
 // The program's entry, which each shell defines on its own window system: the toolkit set up,
 // then the toy's start-up (TProgram) on the shell's window system, wrapped by `wrap` when one is
-// given. Only argv[0] is read. Returns the exit status, or 0 at once where the loop goes on after
-// it returns.
+// given. Nothing but argv[0] is read, for the title, and only where the platform has no better
+// name for the program's own file. Returns the exit status, or 0 at once where the loop goes on
+// after it returns.
 int RunShell(int argc, char* argv[], const TWindowSystemWrapper& wrap = {});

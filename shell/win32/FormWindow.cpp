@@ -4,6 +4,7 @@
 #include "PaintBuffer.h"
 #include "TForm.h"
 #include "Utf16.h"
+#include "WindowClass.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -48,19 +49,7 @@ TShiftState ShiftStateNow() {
     return shift;
 }
 
-void TFormWindow::RegisterWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.lpfnWndProc = &TFormWindow::WindowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = ClassName;
-    if (!RegisterClassExW(&windowClass))
-        throw std::runtime_error("cannot register the window's class");
-}
-
-TFormWindow::TFormWindow(TForm& form, HINSTANCE instance, std::int64_t scale)
+TFormWindow::TFormWindow(TForm& form, HINSTANCE instance, HWND owner, std::int64_t scale)
     : m_form(form), m_scale(scale) {
     const std::wstring caption = Utf16FromUtf8(form.Caption());
     // The form's Width and Height are the outer size, frame and title bar included, as are
@@ -68,7 +57,7 @@ TFormWindow::TFormWindow(TForm& form, HINSTANCE instance, std::int64_t scale)
     m_window = CreateWindowExW(
         0, ClassName, caption.c_str(), WS_OVERLAPPEDWINDOW, static_cast<int>(form.Left() * scale),
         static_cast<int>(form.Top() * scale), static_cast<int>(form.Width() * scale),
-        static_cast<int>(form.Height() * scale), nullptr, nullptr, instance, this);
+        static_cast<int>(form.Height() * scale), owner, nullptr, instance, this);
     if (!m_window)
         throw std::runtime_error("cannot create the window");
     UpdateScrollBars();
@@ -89,20 +78,6 @@ void TFormWindow::Show(int showCommand) {
     UpdateWindow(m_window);
 }
 
-LRESULT CALLBACK TFormWindow::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self =
-            static_cast<TFormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->m_window = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
-    auto* self = reinterpret_cast<TFormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return self->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_KEYDOWN:
@@ -110,6 +85,16 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // The form never consumes a key, so the system's own handling follows: Alt+F4 closes,
         // Alt+Space opens the window menu, F10 enters the menu mode.
         m_form.DispatchKeyDown(static_cast<Word>(wParam), ShiftStateNow());
+        break;
+    case WM_SYSCOMMAND:
+        // The program minimises as one, as its button on the task bar does: its owner, the
+        // application's window, whose owned windows the system hides with it.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            if (const HWND owner = GetWindow(m_window, GW_OWNER)) {
+                ShowWindow(owner, SW_MINIMIZE);
+                return 0;
+            }
+        }
         break;
     case WM_PAINT:
         Paint();
@@ -188,51 +173,54 @@ void TFormWindow::UpdateScrollBars() {
     RECT client;
     GetClientRect(m_window, &client);
     const LONG_PTR style = GetWindowLongPtrW(m_window, GWL_STYLE);
-    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
-    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
-    // The client area as it would be without bars decides which bars it needs.
-    const std::int64_t width = client.right + ((style & WS_VSCROLL) ? barWidth : 0);
-    const std::int64_t height = client.bottom + ((style & WS_HSCROLL) ? barHeight : 0);
+    const TSize thickness{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
+    // Decided in the screen's pixels, from the client area as it would be without bars, and then
+    // kept in the form's.
+    const TSize withoutBars{client.right + ((style & WS_VSCROLL) ? thickness.Width : 0),
+                            client.bottom + ((style & WS_HSCROLL) ? thickness.Height : 0)};
     const TRect range = m_form.ScrollRange();
-    const TScrollBarsNeeded needed = ScrollBarsFor(width, height, range.Right * m_scale,
-                                                   range.Bottom * m_scale, barWidth, barHeight);
-    const std::int64_t pageWidth = (width - (needed.Vertical ? barWidth : 0)) / m_scale;
-    const std::int64_t pageHeight = (height - (needed.Horizontal ? barHeight : 0)) / m_scale;
+    const TScrollBars onScreen = DecideScrollBars(
+        withoutBars, thickness, {0, 0, range.Right * m_scale, range.Bottom * m_scale});
+    m_bars = {{onScreen.Horizontal.Visible, range.Right, onScreen.Horizontal.Page / m_scale},
+              {onScreen.Vertical.Visible, range.Bottom, onScreen.Vertical.Page / m_scale}};
 
     const std::int64_t oldLeft = m_scrollLeft;
     const std::int64_t oldTop = m_scrollTop;
-    const auto setBar = [&](int bar, bool shown, std::int64_t extent, std::int64_t page,
-                            std::int64_t& position) {
-        position = shown ? std::clamp<std::int64_t>(position, 0, extent - page) : 0;
-        SCROLLINFO info{};
-        info.cbSize = sizeof(info);
-        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-        info.nMin = 0;
-        // A bar whose page is larger than its range hides.
-        info.nMax = shown ? static_cast<int>(extent - 1) : 0;
-        info.nPage = shown ? static_cast<UINT>(page) : 1;
-        info.nPos = static_cast<int>(position);
-        SetScrollInfo(m_window, bar, &info, TRUE);
-        ShowScrollBar(m_window, bar, shown);
-    };
-    setBar(SB_HORZ, needed.Horizontal, range.Right, pageWidth, m_scrollLeft);
-    setBar(SB_VERT, needed.Vertical, range.Bottom, pageHeight, m_scrollTop);
+    m_scrollLeft = KeptPosition(m_bars.Horizontal, m_scrollLeft);
+    m_scrollTop = KeptPosition(m_bars.Vertical, m_scrollTop);
+    ApplyBar(SB_HORZ, m_bars.Horizontal, m_scrollLeft);
+    ApplyBar(SB_VERT, m_bars.Vertical, m_scrollTop);
     m_updatingBars = false;
     if (m_scrollLeft != oldLeft || m_scrollTop != oldTop)
         InvalidateRect(m_window, nullptr, FALSE);
 }
 
+void TFormWindow::ApplyBar(int bar, const TScrollBar& decided, std::int64_t position) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    // A bar whose page is larger than its range hides.
+    info.nMax = decided.Visible ? static_cast<int>(decided.Range - 1) : 0;
+    info.nPage = decided.Visible ? static_cast<UINT>(decided.Page) : 1;
+    info.nPos = static_cast<int>(position);
+    SetScrollInfo(m_window, bar, &info, TRUE);
+    ShowScrollBar(m_window, bar, decided.Visible);
+}
+
 void TFormWindow::Scroll(int bar, WORD request) {
-    // The thumb takes effect where it is released; dragging it does not scroll.
-    if (request == SB_THUMBTRACK || request == SB_ENDSCROLL)
+    // Dragging the thumb scrolls only where tracking is on; otherwise it takes effect where it is
+    // released (SB_THUMBPOSITION).
+    if ((request == SB_THUMBTRACK && !ScrollTracking) || request == SB_ENDSCROLL)
         return;
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
-    info.fMask = SIF_ALL;
+    info.fMask = SIF_TRACKPOS;
     GetScrollInfo(m_window, bar, &info);
     std::int64_t& position = bar == SB_HORZ ? m_scrollLeft : m_scrollTop;
     const std::int64_t moved =
-        ScrolledPosition(RequestOf(request), position, info.nMax + 1, info.nPage, info.nTrackPos);
+        ScrolledPosition(bar == SB_HORZ ? m_bars.Horizontal : m_bars.Vertical, position,
+                         RequestOf(request), info.nTrackPos);
     if (moved == position)
         return;
     const std::int64_t by = (position - moved) * m_scale;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "PaintBuffer.h"
-#include "ScrollRules.h"
+#include "ScrollBars.h"
+#include "ScrollPosition.h"
 #include "TRect.h"
 #include "TShiftState.h"
 
@@ -18,9 +19,9 @@ class TFormWindow {
 public:
     // The window's class, registered once per process.
     static constexpr const wchar_t* ClassName = L"TankToyForm";
-    static void RegisterWindowClass(HINSTANCE instance);
 
-    TFormWindow(TForm& form, HINSTANCE instance, std::int64_t scale);
+    // Owned by `owner`, which stands for the program on the task bar.
+    TFormWindow(TForm& form, HINSTANCE instance, HWND owner, std::int64_t scale);
     ~TFormWindow();
     TFormWindow(const TFormWindow&) = delete;
     TFormWindow& operator=(const TFormWindow&) = delete;
@@ -35,12 +36,14 @@ public:
     void InvalidateArea(const TRect& area);
 
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
+    template <class T> friend LRESULT CALLBACK ObjectWindowProcedure(HWND, UINT, WPARAM, LPARAM);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint();
+    // Decides the bars anew from the client area's size, keeping the view where it was as far as
+    // the new ranges allow.
     void UpdateScrollBars();
+    void ApplyBar(int bar, const TScrollBar& decided, std::int64_t position);
     void Scroll(int bar, WORD request);
 
     TForm& m_form;
@@ -49,6 +52,8 @@ private:
     // The form's pixel at the client area's top-left corner.
     std::int64_t m_scrollLeft{0};
     std::int64_t m_scrollTop{0};
+    // In the form's pixels.
+    TScrollBars m_bars;
     bool m_updatingBars{false};
     std::optional<TPaintBuffer> m_buffer;
 };

@@ -1,6 +1,5 @@
-#include "Program.h"
-
 #include "ErrorReportText.h"
+#include "ShellEntry.h"
 #include "TProgram.h"
 #include "ToyForms.h"
 #include "Utf16.h"
@@ -29,7 +28,9 @@ std::wstring ModuleFileName() {
 
 } // namespace
 
-int RunWin32Toy(const TWin32WindowSystemWrapper& wrap) {
+// The title comes from the program's own file as Windows names it, not from argv[0], which is
+// whatever the starter typed.
+int RunShell(int /*argc*/, char* /*argv*/[], const TWindowSystemWrapper& wrap) {
     try {
         std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TWin32WindowSystem>();
         if (wrap)

@@ -1,7 +1,9 @@
 #include "Win32WindowSystem.h"
 
 #include "StartUp.h"
+#include "TApplication.h"
 #include "Utf16.h"
+#include "WindowClass.h"
 
 #include <stdexcept>
 
@@ -27,14 +29,10 @@ std::int64_t ScreenPixelScale() {
 } // namespace
 
 TWin32WindowSystem::TWin32WindowSystem() : m_instance(GetModuleHandleW(nullptr)) {
-    WNDCLASSEXW timerClass{};
-    timerClass.cbSize = sizeof(timerClass);
-    timerClass.lpfnWndProc = &TWin32WindowSystem::TimerWindowProcedure;
-    timerClass.hInstance = m_instance;
-    timerClass.lpszClassName = TimerWindowClass;
-    if (!RegisterClassExW(&timerClass))
-        throw std::runtime_error("cannot register the timers' window class");
-    TFormWindow::RegisterWindowClass(m_instance);
+    RegisterWindowClass(m_instance, TimerWindowClass, &TWin32WindowSystem::TimerWindowProcedure);
+    RegisterWindowClass(m_instance, TApplicationWindow::ClassName,
+                        &ObjectWindowProcedure<TApplicationWindow>);
+    RegisterWindowClass(m_instance, TFormWindow::ClassName, &ObjectWindowProcedure<TFormWindow>);
     m_timerWindow = CreateWindowExW(0, TimerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                     m_instance, nullptr);
     if (!m_timerWindow)
@@ -44,8 +42,10 @@ TWin32WindowSystem::TWin32WindowSystem() : m_instance(GetModuleHandleW(nullptr))
 
 TWin32WindowSystem::~TWin32WindowSystem() {
     m_window.reset();
+    m_applicationWindow.reset();
     DestroyWindow(m_timerWindow);
     UnregisterClassW(TFormWindow::ClassName, m_instance);
+    UnregisterClassW(TApplicationWindow::ClassName, m_instance);
     UnregisterClassW(TimerWindowClass, m_instance);
 }
 
@@ -100,8 +100,13 @@ void TWin32WindowSystem::ShowError(const std::string& caption, const std::string
 }
 
 void TWin32WindowSystem::Run(TForm& mainForm) {
-    m_window = std::make_unique<TFormWindow>(mainForm, m_instance, ScreenPixelScale());
-    m_window->Show(MainWindowShowCommand(StartedShowCommand()));
+    m_applicationWindow = std::make_unique<TApplicationWindow>(
+        m_instance, Utf16FromUtf8(mainForm.Application().Title()));
+    m_window = std::make_unique<TFormWindow>(mainForm, m_instance, m_applicationWindow->Handle(),
+                                             ScreenPixelScale());
+    const int show = MainWindowShowCommand(StartedShowCommand());
+    m_applicationWindow->Show(m_window->Handle(), show == SW_SHOWMINNOACTIVE);
+    m_window->Show(show);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Makes the WM_SYSCHAR of Alt+Space, which opens the window menu.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApplicationWindow.h"
 #include "FormWindow.h"
 #include "TWindowSystem.h"
 
@@ -8,8 +9,9 @@
 #include <windows.h>
 
 // The layer's window system on the Win32 API: window timers (SetTimer, WM_TIMER) of a message
-// window of its own, so that they may run before and after the form's window, the form's window,
-// MessageBoxW owned by it, and the thread's message loop.
+// window of its own, so that they may run before and after the form's window, the application's
+// window with the form's window owned by it, MessageBoxW owned by the form's window, and the
+// thread's message loop.
 class TWin32WindowSystem : public TWindowSystem {
 public:
     TWin32WindowSystem();
@@ -38,5 +40,7 @@ private:
     HWND m_timerWindow{nullptr};
     UINT_PTR m_lastTimer{0};
     std::map<UINT_PTR, std::function<void()>> m_ticks;
+    // Names the program on the task bar and owns the main form's window.
+    std::unique_ptr<TApplicationWindow> m_applicationWindow;
     std::unique_ptr<TFormWindow> m_window;
 };

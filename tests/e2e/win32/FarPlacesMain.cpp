@@ -1,6 +1,6 @@
 // A test build of the program whose tank starts at the place its command line gives:
 //   tanktoy-far-places LEFT TOP
-#include "Program.h"
+#include "ShellEntry.h"
 #include "Unit1.h"
 #include "WindowSystemDecorator.h"
 
@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
         std::fputs("usage: tanktoy-far-places LEFT TOP (32-bit integers)\n", stderr);
         return 2;
     }
-    return RunWin32Toy([&](std::unique_ptr<TWindowSystem> shells) {
+    return RunShell(argc, argv, [&](std::unique_ptr<TWindowSystem> shells) {
         return std::make_unique<TPlacedTank>(std::move(shells), *left, *top);
     });
 }

@@ -1,7 +1,7 @@
 // A test build of the program whose window system starts one timer and refuses every one after
 // it. It notes on standard output what each error box shows, read from the box itself as it
 // comes up.
-#include "Program.h"
+#include "ShellEntry.h"
 #include "Utf16.h"
 #include "WindowSystemDecorator.h"
 
@@ -80,11 +80,11 @@ private:
 
 } // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
     // Lines end in a bare line feed, as the tests read them.
     _setmode(_fileno(stdout), _O_BINARY);
     const HHOOK hook = SetWindowsHookExW(WH_CBT, &NoteBoxes, nullptr, GetCurrentThreadId());
-    const int status = RunWin32Toy([](std::unique_ptr<TWindowSystem> shells) {
+    const int status = RunShell(argc, argv, [](std::unique_ptr<TWindowSystem> shells) {
         return std::make_unique<TRefusingTimers>(std::move(shells));
     });
     UnhookWindowsHookEx(hook);

@@ -252,12 +252,28 @@ std::optional<TWindowFacts> TWineDriver::Window() {
         split.push_back(name);
         at = end == std::string::npos ? names.size() : end + 1;
     }
-    return TWindowFacts{.Count = static_cast<int>(Display().WindowsOf(m_windowsPid).size()),
+    return TWindowFacts{.Count = static_cast<int>(ShownWindows().size()),
                         .Title = Display().Text(m_window, "_NET_WM_NAME"),
                         .Names = split,
                         .OuterSize = windows ? windows->Size : TPoint{},
-                        // Wine's task bar entry is its X window's: no name of its own to read.
-                        .TaskBarName = std::nullopt};
+                        .TaskBarName = TaskBarNames()};
+}
+
+std::vector<TWindowId> TWineDriver::ShownWindows() const {
+    std::vector<TWindowId> shown = Display().WindowsOf(m_windowsPid);
+    const auto owner = Display().Numbers(m_window, "WM_TRANSIENT_FOR");
+    if (owner.size() == 1)
+        std::erase(shown, owner[0]);
+    return shown;
+}
+
+std::string TWineDriver::TaskBarNames() const {
+    // Wine sets an X window's icon name, which task bars show, to its Windows window's text.
+    std::string names;
+    for (TWindowId window : Display().WindowsOf(m_windowsPid))
+        if (!HasWindowState(Display(), window, "_NET_WM_STATE_SKIP_TASKBAR"))
+            names += (names.empty() ? "" : ", ") + Display().Text(window, "WM_ICON_NAME");
+    return names;
 }
 
 std::optional<TPoint> TWineDriver::WindowPlace() {
@@ -356,7 +372,7 @@ void TWineDriver::ClickClient(TPoint place) {
 }
 
 std::optional<TWindowId> TWineDriver::Box() const {
-    for (TWindowId window : Display().WindowsOf(m_windowsPid))
+    for (TWindowId window : ShownWindows())
         if (window != m_window)
             return window;
     return std::nullopt;

@@ -96,6 +96,12 @@ private:
     kit::TOutcome WaitForWindow();
     kit::TOutcome CoverRound();
     std::optional<kit::TWindowId> Box() const;
+    // The program's windows on the screen: its X clients but the one the toy's window is
+    // transient for, the application's window of no size that owns it and stands for the program
+    // on the task bar.
+    std::vector<kit::TWindowId> ShownWindows() const;
+    // The icon names of the program's windows that task bars list, one after another.
+    std::string TaskBarNames() const;
 
     TWindowsBuild m_build;
     kit::TX11Desktop m_desktop;

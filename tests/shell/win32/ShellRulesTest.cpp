@@ -1,57 +1,9 @@
-#include "ScrollRules.h"
 #include "StartUp.h"
 #include "Utf16.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The toy's panel reaches 48 + 521 to the right and 24 + 361 down; a bar takes 17 pixels.
-constexpr std::int64_t kRight = 569;
-constexpr std::int64_t kBottom = 385;
-constexpr std::int64_t kBar = 17;
-
-TEST(ScrollBars, ShowOnlyWhereTheClientAreaIsSmallerThanThePanelAllowingForTheOtherBar) {
-    const struct {
-        std::int64_t width, height;
-        TScrollBarsNeeded needed;
-    } cases[] = {
-        {688, 453, {false, false}}, // the design size
-        {kRight, kBottom, {false, false}},
-        {kRight - 1, kBottom + 100, {true, false}},
-        {kRight + 100, kBottom - 1, {false, true}},
-        {kRight - 1, kBottom - 1, {true, true}},
-        // The horizontal bar takes the height that the panel needed.
-        {kRight - 1, kBottom + kBar - 1, {true, true}},
-        {kRight - 1, kBottom + kBar, {true, false}},
-        // The vertical bar takes the width that the panel needed.
-        {kRight + kBar - 1, kBottom - 1, {true, true}},
-        {kRight + kBar, kBottom - 1, {false, true}},
-        {0, 0, {true, true}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScrollBarsFor(c.width, c.height, kRight, kBottom, kBar, kBar), c.needed)
-            << c.width << " x " << c.height;
-}
-
-TEST(ScrollBars, ArrowsStepEightPagesStepThePageAndNothingLeavesTheRange) {
-    using enum TScrollRequest;
-    // A range of 569 shown 200 at a time: positions 0 to 369.
-    const struct {
-        TScrollRequest request;
-        std::int64_t from, thumb, to;
-    } cases[] = {
-        {LineOn, 0, 0, 8},    {LineOn, 365, 0, 369}, {LineBack, 8, 0, 0},    {LineBack, 3, 0, 0},
-        {PageOn, 0, 0, 200},  {PageOn, 300, 0, 369}, {PageBack, 250, 0, 50}, {PageBack, 150, 0, 0},
-        {Thumb, 0, 123, 123}, {Thumb, 0, 400, 369},  {Thumb, 100, -5, 0},    {ToStart, 200, 0, 0},
-        {ToEnd, 0, 0, 369},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScrolledPosition(c.request, c.from, kRight, 200, c.thumb), c.to)
-            << "request " << static_cast<int>(c.request) << " from " << c.from;
-    // A page as large as the range leaves nowhere to go.
-    EXPECT_EQ(ScrolledPosition(LineOn, 0, kRight, kRight + 10, 0), 0);
-}
 
 TEST(StartUp, OnlyMaximisedAndMinimisedWithoutActivationAreTakenFromTheStarter) {
     const struct {
