@@ -146,13 +146,17 @@ std::pair<double, double> TProgramRun::FullRepaints() {
     if (!size)
         throw std::runtime_error(m_program.Label + "'s window is gone");
     const TArea client{{0, 0}, *size};
-    // Toolkits put a whole area on the screen from the top row down. Its bottom row is read back
-    // often, as reading the whole area takes milliseconds; the whole is read once that is back.
-    const TArea bottomRow{{0, size->Y - 1}, {size->X, 1}};
+    // Reading the whole area back takes milliseconds, so two small parts of it are read often:
+    // the bottom row, since toolkits put a whole area on the screen from the top row down, and
+    // the sprite, which a program may draw after the server has filled in its background. The
+    // whole is read once both are back.
+    const TArea parts[] = {{{0, size->Y - 1}, {size->X, 1}}, m_program.StartSprite};
     const kit::TPixels shown = Grab(client);
-    const kit::TPixels shownBottomRow = Grab(bottomRow);
-    const auto check = [&](const TArea& area, const kit::TPixels& as) {
-        const int left = kit::Differing(Grab(area), as, {0, 0});
+    const kit::TPixels shownParts[] = {Grab(parts[0]), Grab(parts[1])};
+    const auto differing = [&](const TArea& area, const kit::TPixels& as) {
+        return kit::Differing(Grab(area), as, {0, 0});
+    };
+    const auto check = [&](int left) {
         return (left == 0 ? TOutcome::Passed() : TOutcome::Failed())
                << left << " pixel(s) not yet as before";
     };
@@ -164,11 +168,13 @@ std::pair<double, double> TProgramRun::FullRepaints() {
         // uncovering alone.
         { const kit::TCoverWindow cover(display, display.OnScreen(m_window), *size); }
         const auto uncovered = TClock::now();
-        Await(what, 5s, 100us, [&] { return check(bottomRow, shownBottomRow); });
+        Await(what, 5s, 100us, [&] {
+            return check(differing(parts[0], shownParts[0]) + differing(parts[1], shownParts[1]));
+        });
         auto shownAgain = TClock::now();
-        if (!check(client, shown)) {
-            // Not painted from the top down after all: the whole is what counts.
-            Await(what, 5s, 100us, [&] { return check(client, shown); });
+        if (differing(client, shown) != 0) {
+            // Not painted in that order after all: the whole is what counts.
+            Await(what, 5s, 100us, [&] { return check(differing(client, shown)); });
             shownAgain = TClock::now();
         }
         repaints.push_back(MillisecondsBetween(uncovered, shownAgain));

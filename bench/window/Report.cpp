@@ -129,9 +129,9 @@ QString MethodSection() {
     ticking on and nothing left to draw.
 - Full repaints: while idle, before any key, a window of the probe's own covers the whole client
   area and goes again (mapped, then unmapped once the server has shown it), %8 times, 20 ms
-  apart; from the unmapping until `XGetImage` of the whole client area reads back all of it as it
-  was before, polled every 0.1 ms; the median of the %8. The program's CPU time over all %8, per
-  uncovering.
+  apart; from the unmapping until `XGetImage` reads back the whole client area as it was before
+  (its bottom row and the sprite polled every 0.1 ms, then the whole read once they are); the
+  median of the %8. The program's CPU time over all %8, per uncovering.
 - Key-down to changed pixels: %5 presses, Right and Left by turns, 50 ms apart; from the
   `XTestFakeKeyEvent` until a 41 × 25 box round the sprite reads back changed, polled every
   0.1 ms; the median of the %5 per run.
@@ -163,11 +163,13 @@ QString MachineSection(const TReportInput& input) {
 - CPU: %1, %2 cores
 - System: %3, kernel %4
 - Qt %5; compiled with %6
-- Load average (1, 5, 15 min): %7 before, %8 after. The machine was shared: other
+- Load average (1, 5, 15 min): %7 before, %8 after.
+- The 1-minute load average as each round began: %9. The machine was shared: other
   developers built and ran tests on it at the same time.
 )")
         .arg(machine.Cpu, QString::number(machine.Cores), machine.System, machine.Kernel,
-             machine.Qt, machine.Compiler, input.LoadBefore, input.LoadAfter);
+             machine.Qt, machine.Compiler, input.LoadBefore, input.LoadAfter,
+             input.RoundLoads.join(", "));
 }
 
 // From the first section that this page does not write, to the end.

@@ -4,6 +4,7 @@
 #include "RunFigures.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Every run of each program.
@@ -21,6 +22,8 @@ struct TReportInput {
     QString StartedAt;
     QString LoadBefore;
     QString LoadAfter;
+    // The 1-minute load average as each round began.
+    QStringList RoundLoads;
 };
 
 // Each figure's median for each program, with the range over the runs, ours over each yardstick's,

@@ -89,7 +89,8 @@ int main(int argc, char* argv[]) {
         kit::TX11Desktop desktop;
         std::printf("window_bench: Xvfb on %s under openbox\n", desktop.DisplayName().c_str());
         std::fflush(stdout);
-        for (int round = 1; round <= roundCount; ++round)
+        for (int round = 1; round <= roundCount; ++round) {
+            input.RoundLoads.append(LoadAverage().section(' ', 0, 0));
             for (int turn = 0; turn < programCount; ++turn) {
                 // Turned every round, so that none always runs on a warmer machine.
                 const int which = (turn + round - 1) % programCount;
@@ -99,6 +100,7 @@ int main(int argc, char* argv[]) {
                 runs[which]->push_back(run.Measure());
                 PrintRun(round, roundCount, program.Label, runs[which]->back());
             }
+        }
 
         input.LoadAfter = LoadAverage();
         input.Machine = DescribeMachine();
