@@ -139,14 +139,15 @@ lint: configure-clang wine-e2e-build
 format-check: setup-test
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-# The handlers' figures, then the real window beside a bare Qt window; both go to
-# docs/benchmarks.md.
+# The handlers' figures, then the real window beside a bare Qt window and a bare Xlib window; all
+# go to docs/benchmarks.md.
 bench: setup-bench
 	cmake -S . -B $(BENCHDIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DTANKTOY_BENCH=ON
-	cmake --build $(BENCHDIR) -j $(JOBS) --target benchmarks tanktoy bare_qt_window window_bench
+	cmake --build $(BENCHDIR) -j $(JOBS) --target benchmarks tanktoy bare_qt_window \
+		bare_xlib_window window_bench
 	$(BENCHDIR)/bench/benchmarks --benchmark_out=$(BENCHDIR)/handlers.json --benchmark_out_format=json
 	$(BENCHDIR)/bench/window_bench --ours $(BENCHDIR)/tanktoy \
-		--baseline $(BENCHDIR)/bench/bare_qt_window \
+		--bare-qt $(BENCHDIR)/bench/bare_qt_window --bare-xlib $(BENCHDIR)/bench/bare_xlib_window \
 		--handlers $(BENCHDIR)/handlers.json --out docs/benchmarks.md
 	$(MAKE) bench-windows
 

@@ -3,9 +3,8 @@
 #include "TApplication.h"
 #include "TWindowSystem.h"
 
-#include <iostream>
+#include <iosfwd>
 #include <memory>
-#include <ostream>
 #include <string>
 
 // The program's start-up, the same on every window system:
@@ -23,9 +22,12 @@ public:
     // What step 2 creates, in order; the toy's is CreateToyForms.
     using TCreateForms = void (*)(TApplication& application);
 
-    // Step 1. The title is the application's (TitleFromExeName); messages go to `messages`.
+    // Step 1. The title is the application's (TitleFromExeName); messages go to `messages`, or
+    // to standard error through stdio: setting up the standard streams of <iostream> would cost
+    // the program about 300 KB of resident memory at start-up, for a line it seldom writes.
+    TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title);
     TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title,
-             std::ostream& messages = std::cerr);
+             std::ostream& messages);
 
     // Steps 2 and 3. Returns the exit status: 0 once the loop has ended (or, on a loop that
     // returns at once, has started), 1 when a form's design data cannot be built, after one line
@@ -39,5 +41,6 @@ private:
     // Declared first, so that it goes last: the forms stop their timers through it.
     std::unique_ptr<TWindowSystem> m_windowSystem;
     std::unique_ptr<TApplication> m_application;
-    std::ostream* m_messages;
+    // Standard error when null.
+    std::ostream* m_messages{nullptr};
 };

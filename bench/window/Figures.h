@@ -5,9 +5,14 @@
 #include <span>
 #include <string_view>
 
-// What ours must reach on a figure: nothing at all, or at most a share of the baseline's.
+// The programs beside ours: the bare Qt window, and the bare Xlib window, the least any program
+// can do on X11.
+enum class TYardstick { BareQt, BareXlib };
+
+// What ours must reach on a figure: nothing at all, or at most a share of a yardstick's.
 struct TTarget {
     bool MustBeZero{false};
+    TYardstick Against{TYardstick::BareQt};
     double MostRatio{0};
 };
 

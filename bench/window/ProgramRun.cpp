@@ -1,6 +1,7 @@
 #include "ProgramRun.h"
 
 #include "Await.h"
+#include "CoverWindow.h"
 #include "Grab.h"
 #include "Interruption.h"
 #include "Median.h"
@@ -9,6 +10,7 @@
 #include "RunPlan.h"
 
 #include <X11/keysym.h>
+#include <tuple>
 
 using namespace std::chrono_literals;
 using kit::TOutcome;
@@ -60,6 +62,7 @@ TRunFigures TProgramRun::MeasureAll() {
     WaitForFocus();
     Pause(TRunPlan::Settle);
     figures.Idle = MeasureLoad(TRunPlan::LoadWindow);
+    std::tie(figures.FullRepaintMs, figures.FullRepaintCpuMs) = FullRepaints();
     figures.KeyToPixelsMs = KeyDownToChangedPixelsMs();
 
     // One step right, so that the shot flies right, across the widest part of the panel.
@@ -135,6 +138,51 @@ TLoad TProgramRun::MeasureLoad(std::chrono::milliseconds length,
     CheckRunning();
     return {static_cast<double>(after.CpuNanoseconds - before.CpuNanoseconds) / 1e9 / seconds * 100,
             static_cast<double>(after.Wakeups - before.Wakeups) / seconds};
+}
+
+std::pair<double, double> TProgramRun::FullRepaints() {
+    const kit::TDisplay& display = m_desktop.Display();
+    const auto size = display.Size(m_window);
+    if (!size)
+        throw std::runtime_error(m_program.Label + "'s window is gone");
+    const TArea client{{0, 0}, *size};
+    // Reading the whole area back takes milliseconds, so two small parts of it are read often:
+    // the bottom row, since toolkits put a whole area on the screen from the top row down, and
+    // the sprite, which a program may draw after the server has filled in its background. The
+    // whole is read once both are back.
+    const TArea parts[] = {{{0, size->Y - 1}, {size->X, 1}}, m_program.StartSprite};
+    const kit::TPixels shown = Grab(client);
+    const kit::TPixels shownParts[] = {Grab(parts[0]), Grab(parts[1])};
+    const auto differing = [&](const TArea& area, const kit::TPixels& as) {
+        return kit::Differing(Grab(area), as, {0, 0});
+    };
+    const auto check = [&](int left) {
+        return (left == 0 ? TOutcome::Passed() : TOutcome::Failed())
+               << left << " pixel(s) not yet as before";
+    };
+    const std::string what = m_program.Label + "'s client area shown again once uncovered";
+    std::vector<double> repaints;
+    const TProcessCounters before = ReadProcessCounters(Pid());
+    for (int repaint = 0; repaint < TRunPlan::FullRepaints; ++repaint) {
+        // Mapped and unmapped again once the server has shown it; the program is told of the
+        // uncovering alone.
+        { const kit::TCoverWindow cover(display, display.OnScreen(m_window), *size); }
+        const auto uncovered = TClock::now();
+        Await(what, 5s, 100us, [&] {
+            return check(differing(parts[0], shownParts[0]) + differing(parts[1], shownParts[1]));
+        });
+        auto shownAgain = TClock::now();
+        if (differing(client, shown) != 0) {
+            // Not painted in that order after all: the whole is what counts.
+            Await(what, 5s, 100us, [&] { return check(differing(client, shown)); });
+            shownAgain = TClock::now();
+        }
+        repaints.push_back(MillisecondsBetween(uncovered, shownAgain));
+        Pause(20ms);
+    }
+    const TProcessCounters after = ReadProcessCounters(Pid());
+    return {Median(repaints), static_cast<double>(after.CpuNanoseconds - before.CpuNanoseconds) /
+                                  1e6 / TRunPlan::FullRepaints};
 }
 
 double TProgramRun::KeyDownToChangedPixelsMs() {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 // One run of a program on the probe's desktop, measured as a user meets it: started, left alone,
 // driven with the arrow keys, then with its shot flying in view, and flown out of sight.
@@ -31,6 +32,9 @@ private:
     // if given, so that the shot stays in view.
     TLoad MeasureLoad(std::chrono::milliseconds length,
                       std::optional<std::chrono::milliseconds> refireEvery = std::nullopt);
+    // The median time from the client area uncovered to all of it shown again, and the program's
+    // CPU time per uncovering, in milliseconds.
+    std::pair<double, double> FullRepaints();
     double KeyDownToChangedPixelsMs();
     double TicksPerSecond();
     void WaitUntilShotOutOfSight();

@@ -25,10 +25,11 @@ TProgramUnderTest OurToy(const std::filesystem::path& path, const kit::TLayout& 
             {tank - TPoint{8, 0}, layout.TankSize + TPoint{16, 0}}};
 }
 
-TProgramUnderTest BareQtWindow(const std::filesystem::path& path, const kit::TLayout& layout) {
+TProgramUnderTest BareWindow(std::string label, const std::filesystem::path& path,
+                             const kit::TLayout& layout) {
     // The square, all red, where the toy's shot starts.
     const TPoint square = ShotCourse(layout).Start;
-    return {"bare Qt window",
+    return {std::move(label),
             path,
             {square, layout.ShotSize},
             kit::IsRed,

@@ -27,7 +27,10 @@ struct TProgramUnderTest {
 };
 
 TProgramUnderTest OurToy(const std::filesystem::path& path, const kit::TLayout& layout);
-TProgramUnderTest BareQtWindow(const std::filesystem::path& path, const kit::TLayout& layout);
+// A yardstick: a bare window that shows a square where the toy's shot starts and moves it as the
+// toy moves its shot.
+TProgramUnderTest BareWindow(std::string label, const std::filesystem::path& path,
+                             const kit::TLayout& layout);
 
 // What both show the same way, in client-area pixels: after one step right, the space bar puts
 // the shot (the square) at Start and it flies right along Row, out of sight past Row's right end.

@@ -4,23 +4,32 @@
 #include "RunFigures.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
+
+// Every run of each program.
+struct TAllRuns {
+    std::vector<TRunFigures> Ours;
+    std::vector<TRunFigures> BareQt;
+    std::vector<TRunFigures> BareXlib;
+};
 
 // What docs/benchmarks.md is written from.
 struct TReportInput {
-    std::vector<TRunFigures> Ours;
-    std::vector<TRunFigures> Baseline;
+    TAllRuns Runs;
     QString HandlerSection;
     TMachine Machine;
     QString StartedAt;
     QString LoadBefore;
     QString LoadAfter;
+    // The 1-minute load average as each round began.
+    QStringList RoundLoads;
 };
 
-// Each figure's median for ours and the baseline, with the range over the runs, their ratio and
-// whether ours meets its target, as a Markdown table.
-QString ComparisonTable(const std::vector<TRunFigures>& ours,
-                        const std::vector<TRunFigures>& baseline);
+// Each figure's median for each program, with the range over the runs, ours over each yardstick's,
+// and whether ours meets its target, as a Markdown table.
+QString ComparisonTable(const TAllRuns& runs);
 
-// The whole page: the comparison, the handlers' figures, the method and the machine.
-QString Report(const TReportInput& input);
+// The whole page: the comparison, the handlers' figures, the method and the machine, followed by
+// the sections that other benchmarks wrote on the page it replaces, as they were.
+QString Report(const TReportInput& input, const QString& earlierPage);

@@ -13,6 +13,10 @@ struct TRunFigures {
     TLoad Idle;
     TLoad InView;
     TLoad OffPanel;
+    // The whole client area uncovered: until all of it is back on the screen, and the program's
+    // CPU time for it.
+    double FullRepaintMs{0};
+    double FullRepaintCpuMs{0};
     double KeyToPixelsMs{0};
     double TicksPerSecond{0};
 };

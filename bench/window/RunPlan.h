@@ -16,4 +16,6 @@ struct TRunPlan {
     // Enough that the median is steady to a few per cent on a busy machine.
     static constexpr int KeyPresses = 40;
     static constexpr int Flights = 3;
+    // Uncoverings of the whole client area.
+    static constexpr int FullRepaints = 20;
 };

@@ -5,6 +5,7 @@
 #include "VirtualKeys.h"
 #include "WindowSystemDecorator.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -84,15 +85,27 @@ TEST_F(Program, OutlivesALoopThatReturnsAtOnce) {
     EXPECT_EQ(log.back(), "gone");
 }
 
+void CreateFormOfMissingDesign(TApplication& application) {
+    TForm* form = nullptr;
+    application.CreateForm(form, TFormDesign{"Missing.design", {}});
+}
+
 TEST_F(Program, ADesignErrorEndsItWithOneLineAndStatusOne) {
     TProgram program = Make();
-    const int status = program.Run([](TApplication& application) {
-        TForm* form = nullptr;
-        application.CreateForm(form, TFormDesign{"Missing.design", {}});
-    });
+    const int status = program.Run(CreateFormOfMissingDesign);
     EXPECT_EQ(status, 1);
     EXPECT_EQ(messages.str(), "tanktoy: no design data named Missing.design\n");
     EXPECT_EQ(log, std::vector<std::string>{}) << "the loop ran";
+}
+
+// Given no stream, the program says it on standard error, as the real program does.
+TEST(ProgramDeathTest, ADesignErrorGoesToStandardErrorByDefault) {
+    EXPECT_EXIT(
+        {
+            TProgram program(std::make_unique<THeadlessWindowSystem>(), "tanktoy");
+            std::exit(program.Run(CreateFormOfMissingDesign));
+        },
+        testing::ExitedWithCode(1), "^tanktoy: no design data named Missing\\.design\n$");
 }
 
 } // namespace
