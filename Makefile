@@ -7,6 +7,7 @@ BENCHDIR   ?= build-bench
 WINDIR32   ?= build-windows-i686
 WINDIR64   ?= build-windows-x86_64
 WINE_E2E   ?= build-windows-e2e
+WEBDIR     ?= build-web
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
@@ -14,7 +15,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -28,6 +29,8 @@ setup-package:
 	@bash scripts/setup package
 setup-windows:
 	@bash scripts/setup windows
+setup-web:
+	@bash scripts/setup web
 
 build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -45,6 +48,7 @@ test:
 	$(MAKE) test-sanitize
 	$(MAKE) test-clang
 	$(MAKE) test-windows-unit
+	$(MAKE) test-web-unit
 	$(MAKE) lint
 	$(MAKE) format-check
 
@@ -54,6 +58,22 @@ define run-tests
 	$(CTEST) $(1) -L unit
 	$(CTEST) $(1) -LE unit
 endef
+
+# The page, built by emscripten: build-web/web/ is the folder users get, a static folder that any
+# web server serves as it is; build-web/web-test/ is the test build, whose parameters choose a test
+# variant. Size matters more than speed here, so it is built for size, without debug information.
+web-build: setup-web
+	cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=MinSizeRel -DTANKTOY_WERROR=ON \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake
+	cmake --build $(WEBDIR) -j $(JOBS)
+
+# Builds the page and serves its folder on this machine alone, at a free port that it prints.
+web: web-build
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEBDIR)/web 0
+
+# The layer's, the toy's and the web shell's unit tests, built as WebAssembly, under node.
+test-web-unit: web-build
+	$(CTEST) $(WEBDIR) -L unit
 
 # Every test in the plain build, which also builds the benchmarks, so that they cannot rot
 # unnoticed.
@@ -180,4 +200,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E) $(WEBDIR)
