@@ -8,6 +8,7 @@ WINDIR32   ?= build-windows-i686
 WINDIR64   ?= build-windows-x86_64
 WINE_E2E   ?= build-windows-e2e
 WEBDIR     ?= build-web
+WEB_E2E    ?= build-web-e2e
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
@@ -15,7 +16,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit web-e2e-configure web-e2e-build test-web bench-web windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -49,6 +50,7 @@ test:
 	$(MAKE) test-clang
 	$(MAKE) test-windows-unit
 	$(MAKE) test-web-unit
+	$(MAKE) test-web
 	$(MAKE) lint
 	$(MAKE) format-check
 
@@ -74,6 +76,19 @@ web: web-build
 # The layer's, the toy's and the web shell's unit tests, built as WebAssembly, under node.
 test-web-unit: web-build
 	$(CTEST) $(WEBDIR) -L unit
+
+# The page's tests in a headless Chromium, driven from this machine: built by its own compiler in
+# a folder of their own, given the web build's folder. The bridge's packages come from its lock
+# file with `npm ci` as the build starts; nothing downloads a browser.
+web-e2e-configure: setup-test setup-web
+	cmake -S . -B $(WEB_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
+	    -DTANKTOY_WEB_BUILD=$(abspath $(WEBDIR))
+web-e2e-build: web-build web-e2e-configure
+	cmake --build $(WEB_E2E) -j $(JOBS) --target behaviour_browser
+
+# The behaviour suite on the page users get and on the test build's variants.
+test-web: web-e2e-build
+	$(CTEST) $(WEB_E2E) -L browser
 
 # Every test in the plain build, which also builds the benchmarks, so that they cannot rot
 # unnoticed.
@@ -169,6 +184,7 @@ bench: setup-bench
 		--baseline $(BENCHDIR)/bench/bare_qt_window \
 		--handlers $(BENCHDIR)/handlers.json --out docs/benchmarks.md
 	$(MAKE) bench-windows
+	$(MAKE) bench-web
 
 # The Windows programs under Wine beside a bare Win32 window, and their sizes: a section of
 # docs/benchmarks.md of their own.
@@ -177,6 +193,13 @@ bench-windows: wine-e2e-build
 	$(WINE_E2E)/bench/wine/wine_bench --build i686 $(abspath $(WINDIR32)) \
 		--build x86_64 $(abspath $(WINDIR64)) --prefix-copy scripts/wine-prefix-copy \
 		--rounds 9 --out docs/benchmarks.md
+
+# The page beside a bare page in headless Chromium, and their sizes: a section of
+# docs/benchmarks.md of its own, after the Windows programs'.
+bench-web: web-e2e-build
+	node bench/web/page-bench.js --bridge $(WEB_E2E)/tests/e2e/browser/bridge \
+		--ours $(WEBDIR)/web --baseline bench/baseline/BarePage.html --rounds 9 \
+		--out docs/benchmarks.md
 
 # The Debian package, into $(BUILD)/: tanktoy_VERSION_ARCH.deb.
 package: setup-package build
@@ -200,4 +223,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E) $(WEBDIR)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E) $(WEBDIR) $(WEB_E2E)

@@ -10,6 +10,9 @@
 #include "Waiting.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -65,12 +68,32 @@ std::pair<std::string, std::string> FileAndQuery(const std::filesystem::path& pr
     return {text.substr(0, mark), text.substr(mark)};
 }
 
+// A page parameter's value, percent-encoded but for the characters a URL leaves as they are.
+std::string Encoded(const std::string& value) {
+    std::string encoded;
+    for (const char c : value) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-._~", c)) {
+            encoded += c;
+            continue;
+        }
+        char escape[4];
+        std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned char>(c));
+        encoded += escape;
+    }
+    return encoded;
+}
+
 // The test build of the page takes the far-places variant's arguments, the tank's left and top,
-// as parameters.
+// as parameters, and the name of a copy of the program as the name it runs under.
 std::string QueryOf(const TStartOptions& options, std::string query) {
+    std::vector<std::pair<std::string, std::string>> parameters;
     const char* names[] = {"left", "top"};
     for (std::size_t i = 0; i < options.Arguments.size() && i < std::size(names); ++i)
-        query += (query.empty() ? "?" : "&") + std::string(names[i]) + "=" + options.Arguments[i];
+        parameters.emplace_back(names[i], options.Arguments[i]);
+    if (!options.CopyNamed.empty())
+        parameters.emplace_back("name", options.CopyNamed);
+    for (const auto& [name, value] : parameters)
+        query += (query.empty() ? "?" : "&") + name + "=" + Encoded(value);
     return query;
 }
 
@@ -103,7 +126,10 @@ public:
             .Arguments = {"--page", file, "--query", QueryOf(options, query), "--width",
                           std::to_string(layout.WindowSize.X), "--height",
                           std::to_string(layout.WindowSize.Y)},
-            .Environment = ProgramEnvironment(m_scratch.Path()),
+            // The browser's profile, made in the temporary folder, goes with the scratch folder
+            // even where the browser is killed.
+            .Environment =
+                ProgramEnvironment(m_scratch.Path(), {"TMPDIR=" + m_scratch.Path().string()}),
             .Output = m_scratch.Path() / "page.out",
             .Errors = m_scratch.Path() / "page.err",
         });

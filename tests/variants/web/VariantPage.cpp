@@ -3,7 +3,9 @@
 //   index.html                                    the toy
 //   index.html?variant=refusing-timers            timers after the first refuse to start
 //   index.html?variant=far-places&left=L&top=T    the tank starts at (L, T)
-// Each variant runs under the name of its desktop program, from which it takes its title.
+// Each variant runs under the name of its desktop program, from which it takes its title, or
+// under the name that a parameter name=NAME gives, as a copy of that program under another file
+// name would.
 #include "ErrorBoxNotes.h"
 #include "PlacedTank.h"
 #include "RefusingTimers.h"
@@ -33,7 +35,7 @@ std::optional<std::string> PageParameter(const char* name) {
 }
 
 int Run(const char* name, const TWindowSystemWrapper& wrap = {}) {
-    std::string program = name;
+    std::string program = PageParameter("name").value_or(name);
     char* argv[] = {program.data(), nullptr};
     return RunShell(1, argv, wrap);
 }

@@ -132,6 +132,8 @@ async function main() {
   page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
   page.on('console', (message) => {
     const type = message.type();
+    // The browser asks every site for its icon; the page has none, and this is not its fault.
+    if (new URL(message.location().url || 'about:blank').pathname === '/favicon.ico') return;
     if (type === 'error' || type === 'warning') process.stderr.write(message.text() + '\n');
     else if (type === 'log' || type === 'info') process.stdout.write(message.text() + '\n');
   });
@@ -151,7 +153,22 @@ async function main() {
       await new Promise((resolve) => setTimeout(resolve, 5));
     }
   };
-  const look = async (clip) => {
+  // While the error box stands over the page, a look reads the canvas's own pixels beneath it,
+  // as a look at a desktop window reads the window's own pixels under a box over it.
+  const pixelsUnderErrorBox = ({ x, y, width, height }) => {
+    if (!document.getElementById('error-box')?.open) return null;
+    const canvas = document.getElementById('client');
+    const data = canvas.getContext('2d').getImageData(x, y, width, height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+  const look = async (clip, inClient) => {
+    if (inClient) {
+      const under = await page.evaluate(pixelsUnderErrorBox, inClient);
+      if (under !== null) return { ...inClient, bytes: Buffer.from(under, 'base64') };
+    }
     const shot = await cdp.send('Page.captureScreenshot', {
       format: 'png',
       clip: { ...clip, scale: 1 },
@@ -187,10 +204,10 @@ async function main() {
     },
     async look({ whole, x, y, width, height }) {
       const c = shown.client;
-      if (whole) return look(c);
+      if (whole) return look(c, { x: 0, y: 0, width: c.width, height: c.height });
       if (x < 0 || y < 0 || x + width > c.width || y + height > c.height)
         throw new Error(`no part (${x},${y}) ${width}x${height} in a client area of ${c.width}x${c.height}`);
-      return look({ x: c.x + x, y: c.y + y, width, height });
+      return look({ x: c.x + x, y: c.y + y, width, height }, { x, y, width, height });
     },
     async screenshot() {
       const viewport = page.viewportSize();
