@@ -153,8 +153,8 @@ test-windows: test-windows-unit wine-e2e-build
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
 # The sources that include Qt take longest, so they go first (tests/ and shell/ sort last). The
-# sources that drive Wine (the wine folders) are read through the compile database of the build
-# of the window tests. The Windows sources (the win32 folders) are built by MinGW's GCC alone,
+# sources that drive Wine (the wine folders) and the browser (the browser folder) are read through
+# the compile databases of the builds of their window tests. The Windows sources (the win32 folders) are built by MinGW's GCC alone,
 # whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database.
 TIDY = xargs -P $(JOBS) -n 1 clang-tidy --quiet
 TIDY_QUIET = { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
@@ -163,11 +163,13 @@ CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,per
 	    --suppressions-list=.cppcheck-suppressions
 lint: SHELL := bash
 lint: .SHELLFLAGS := -o pipefail -c
-lint: configure-clang wine-e2e-build
-	git ls-files '*.cpp' | grep -v '/win32/\|/wine/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
+lint: configure-clang wine-e2e-build web-e2e-configure
+	git ls-files '*.cpp' | grep -v '/win32/\|/wine/\|/browser/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
 	git ls-files '*/wine/*.cpp' | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
+	git ls-files '*/browser/*.cpp' | $(TIDY) -p $(WEB_E2E) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
 	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
+	$(CPPCHECK) --project=$(WEB_E2E)/compile_commands.json --file-filter='*/browser/*'
 	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' --library=windows
 
 # Fails on any source that `make format` would change.

@@ -184,8 +184,9 @@ public:
     }
     std::optional<TPixels> Screenshot() override { return Look({{"op", "screenshot"}}); }
     const char* LooksMayLag() const override {
-        // A look asks Chromium for a new frame, drawn from the page as it is by then.
-        return nullptr;
+        return "a look is a copy of the frame Chromium last composited, which holds the canvas as "
+               "the page last handed it to the compositor: a frame behind at best, and on a busy "
+               "machine, where the page's thread waits its turn, long after the page drew it";
     }
     TOutcome Settled() override { return m_bridge->Send({{"op", "settle"}}); }
     TOutcome ResizeClient(TPoint size) override {

@@ -173,6 +173,8 @@ async function main() {
       format: 'png',
       clip: { ...clip, scale: 1 },
       captureBeyondViewport: false,
+      // Lossless all the same, at half the time: a look must be quick to follow the shot.
+      optimizeForSpeed: true,
     });
     return { width: clip.width, height: clip.height, bytes: rgbaOf(Buffer.from(shot.data, 'base64')) };
   };
