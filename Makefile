@@ -7,6 +7,8 @@ BENCHDIR   ?= build-bench
 WINDIR32   ?= build-windows-i686
 WINDIR64   ?= build-windows-x86_64
 WINE_E2E   ?= build-windows-e2e
+WEBDIR     ?= build-web
+WEB_E2E    ?= build-web-e2e
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
@@ -14,7 +16,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit web-e2e-configure web-e2e-build test-web bench-web windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -28,6 +30,8 @@ setup-package:
 	@bash scripts/setup package
 setup-windows:
 	@bash scripts/setup windows
+setup-web:
+	@bash scripts/setup web
 
 build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -45,6 +49,8 @@ test:
 	$(MAKE) test-sanitize
 	$(MAKE) test-clang
 	$(MAKE) test-windows-unit
+	$(MAKE) test-web-unit
+	$(MAKE) test-web
 	$(MAKE) lint
 	$(MAKE) format-check
 
@@ -54,6 +60,35 @@ define run-tests
 	$(CTEST) $(1) -L unit
 	$(CTEST) $(1) -LE unit
 endef
+
+# The page, built by emscripten: build-web/web/ is the folder users get, a static folder that any
+# web server serves as it is; build-web/web-test/ is the test build, whose parameters choose a test
+# variant. Size matters more than speed here, so it is built for size, without debug information.
+web-build: setup-web
+	cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=MinSizeRel -DTANKTOY_WERROR=ON \
+	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake
+	cmake --build $(WEBDIR) -j $(JOBS)
+
+# Builds the page and serves its folder on this machine alone, at a free port that it prints.
+web: web-build
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEBDIR)/web 0
+
+# The layer's, the toy's and the web shell's unit tests, built as WebAssembly, under node.
+test-web-unit: web-build
+	$(CTEST) $(WEBDIR) -L unit
+
+# The page's tests in a headless Chromium, driven from this machine: built by its own compiler in
+# a folder of their own, given the web build's folder. The bridge's packages come from its lock
+# file with `npm ci` as the build starts; nothing downloads a browser.
+web-e2e-configure: setup-test setup-web
+	cmake -S . -B $(WEB_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
+	    -DTANKTOY_WEB_BUILD=$(abspath $(WEBDIR))
+web-e2e-build: web-build web-e2e-configure
+	cmake --build $(WEB_E2E) -j $(JOBS) --target behaviour_browser
+
+# The behaviour suite on the page users get and on the test build's variants.
+test-web: web-e2e-build
+	$(CTEST) $(WEB_E2E) -L browser
 
 # Every test in the plain build, which also builds the benchmarks, so that they cannot rot
 # unnoticed.
@@ -118,8 +153,8 @@ test-windows: test-windows-unit wine-e2e-build
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
 # The sources that include Qt take longest, so they go first (tests/ and shell/ sort last). The
-# sources that drive Wine (the wine folders) are read through the compile database of the build
-# of the window tests. The Windows sources (the win32 folders) are built by MinGW's GCC alone,
+# sources that drive Wine (the wine folders) and the browser (the browser folder) are read through
+# the compile databases of the builds of their window tests. The Windows sources (the win32 folders) are built by MinGW's GCC alone,
 # whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database.
 TIDY = xargs -P $(JOBS) -n 1 clang-tidy --quiet
 TIDY_QUIET = { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
@@ -128,11 +163,13 @@ CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,per
 	    --suppressions-list=.cppcheck-suppressions
 lint: SHELL := bash
 lint: .SHELLFLAGS := -o pipefail -c
-lint: configure-clang wine-e2e-build
-	git ls-files '*.cpp' | grep -v '/win32/\|/wine/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
+lint: configure-clang wine-e2e-build web-e2e-configure
+	git ls-files '*.cpp' | grep -v '/win32/\|/wine/\|/browser/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
 	git ls-files '*/wine/*.cpp' | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
+	git ls-files '*/browser/*.cpp' | $(TIDY) -p $(WEB_E2E) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
 	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
+	$(CPPCHECK) --project=$(WEB_E2E)/compile_commands.json --file-filter='*/browser/*'
 	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' --library=windows
 
 # Fails on any source that `make format` would change.
@@ -150,6 +187,7 @@ bench: setup-bench
 		--bare-qt $(BENCHDIR)/bench/bare_qt_window --bare-xlib $(BENCHDIR)/bench/bare_xlib_window \
 		--handlers $(BENCHDIR)/handlers.json --out docs/benchmarks.md
 	$(MAKE) bench-windows
+	$(MAKE) bench-web
 
 # The Windows programs under Wine beside a bare Win32 window, and their sizes: a section of
 # docs/benchmarks.md of their own.
@@ -158,6 +196,13 @@ bench-windows: wine-e2e-build
 	$(WINE_E2E)/bench/wine/wine_bench --build i686 $(abspath $(WINDIR32)) \
 		--build x86_64 $(abspath $(WINDIR64)) --prefix-copy scripts/wine-prefix-copy \
 		--rounds 9 --out docs/benchmarks.md
+
+# The page beside a bare page in headless Chromium, and their sizes: a section of
+# docs/benchmarks.md of its own, after the Windows programs'.
+bench-web: web-e2e-build
+	node bench/web/page-bench.js --bridge $(WEB_E2E)/tests/e2e/browser/bridge \
+		--ours $(WEBDIR)/web --baseline bench/baseline/BarePage.html --rounds 9 \
+		--out docs/benchmarks.md
 
 # The Debian package, into $(BUILD)/: tanktoy_VERSION_ARCH.deb.
 package: setup-package build
@@ -181,4 +226,4 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E) $(WEBDIR) $(WEB_E2E)

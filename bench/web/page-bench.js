@@ -1,0 +1,283 @@
+'use strict';
+// The page's benchmarks: the toy's page beside a bare page (bench/baseline/BarePage.html) in
+// Debian's Chromium, headless, each served from its folder on 127.0.0.1. Writes its section of
+// docs/benchmarks.md, replacing any earlier one of its own at the end of the file.
+//
+//   node page-bench.js --bridge DIR --ours FOLDER --baseline FILE --rounds N --out FILE
+// DIR is the built bridge's folder, with playwright-core in its node_modules.
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+const named = {};
+for (let i = 2; i + 1 < process.argv.length; i += 2)
+  named[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+for (const name of ['bridge', 'ours', 'baseline', 'out'])
+  if (!named[name]) throw new Error(`page-bench: --${name} is missing`);
+const { chromium } = require(path.join(path.resolve(named.bridge), 'node_modules', 'playwright-core'));
+const { serve } = require(path.join(path.resolve(named.bridge), 'serve.js'));
+const rounds = Number(named.rounds || 7);
+
+const kViewport = { width: 696, height: 480 };
+// The shot's row in the client area when it is fired right after one step right, and the
+// baseline's square's: the panel's place (48, 24) and the shot's top 60 on it, 9 pixels high.
+const kShotRow = 24 + 60 + 4;
+const kWindow = 2000;
+const kRetap = 400;
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The files a web server serves for the page: each one's size, plain and gzipped at the best
+// compression, as a server would send it compressed.
+function pageSize(files) {
+  let plain = 0;
+  let gzipped = 0;
+  for (const file of files) {
+    const body = fs.readFileSync(file);
+    plain += body.length;
+    gzipped += zlib.gzipSync(body, { level: 9 }).length;
+  }
+  return { plain, gzipped };
+}
+
+// Every process started by root and by those it started, from /proc: the browser's, for this
+// process.
+function processTree(root) {
+  const children = new Map();
+  for (const entry of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(entry));
+    } catch {
+      // Gone since it was listed.
+    }
+  }
+  const tree = [];
+  const stack = [...(children.get(root) || [])];
+  while (stack.length) {
+    const pid = stack.pop();
+    tree.push(pid);
+    stack.push(...(children.get(pid) || []));
+  }
+  return tree;
+}
+
+// The run time of every thread of every process of the tree, in nanoseconds.
+function runTime(root) {
+  let total = 0;
+  for (const pid of processTree(root)) {
+    let tasks = [];
+    try {
+      tasks = fs.readdirSync(`/proc/${pid}/task`);
+    } catch {
+      continue;
+    }
+    for (const task of tasks) {
+      try {
+        total += Number(fs.readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+      } catch {
+        // A thread that has just ended.
+      }
+    }
+  }
+  return total;
+}
+
+// CPU of the whole browser over the window, as a share of one core, while act runs.
+async function cpuDuring(root, act) {
+  const before = runTime(root);
+  const started = process.hrtime.bigint();
+  await act();
+  const wall = Number(process.hrtime.bigint() - started);
+  return (100 * (runTime(root) - before)) / wall;
+}
+
+// Records when the page's first frame reached the screen: the animation frame after the page
+// says it has drawn it, in ms since the navigation started.
+function watchFirstFrame() {
+  let ready = false;
+  Object.defineProperty(window, 'tanktoyReady', {
+    get: () => ready,
+    set: (value) => {
+      ready = value;
+      requestAnimationFrame(() => {
+        window.firstFrameAt = performance.now();
+      });
+    },
+  });
+}
+
+// Whether the shot's row of the canvas shows anything red.
+function redInRow(row) {
+  const canvas = document.getElementById('client');
+  const scratch = document.createElement('canvas');
+  scratch.width = canvas.width;
+  scratch.height = 1;
+  const context = scratch.getContext('2d');
+  context.drawImage(canvas, 0, row, canvas.width, 1, 0, 0, canvas.width, 1);
+  const data = context.getImageData(0, 0, canvas.width, 1).data;
+  for (let x = 0; x < canvas.width; ++x)
+    if (data[4 * x] > data[4 * x + 1] + 60 && data[4 * x] > data[4 * x + 2] + 60) return x;
+  return -1;
+}
+
+// Follows the shot along its row at every animation frame until it has left the canvas: each
+// place it was first seen at, and when.
+function followShot(row) {
+  window.flight = [];
+  window.flightDone = false;
+  const step = () => {
+    const x = window.redInRow(row);
+    const flight = window.flight;
+    if (x >= 0 && (!flight.length || flight[flight.length - 1].x !== x))
+      flight.push({ x, at: performance.now() });
+    if (x < 0 && flight.length) {
+      window.flightDone = true;
+      return;
+    }
+    requestAnimationFrame(step);
+  };
+  requestAnimationFrame(step);
+}
+
+async function waitFor(page, expression, what) {
+  const until = Date.now() + 30000;
+  for (;;) {
+    const value = await page.evaluate(expression);
+    if (value) return value;
+    if (Date.now() > until) throw new Error(`page-bench: expected ${what}`);
+    await sleep(20);
+  }
+}
+
+// One run of one page: navigation to first frame, CPU while the shot flies in view and off the
+// canvas, and the tick rate over three flights.
+async function run(browser, url) {
+  const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  await page.addInitScript(watchFirstFrame);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(url);
+  const firstFrame = await waitFor(page, () => window.firstFrameAt, 'the first frame');
+  const root = process.pid;
+
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('Space');
+  const inView = await cpuDuring(root, async () => {
+    for (let spent = 0; spent < kWindow; spent += kRetap) {
+      await sleep(kRetap);
+      await page.keyboard.press('Space');
+    }
+  });
+
+  await page.evaluate(`window.redInRow = ${redInRow}`);
+  await waitFor(page, `window.redInRow(${kShotRow}) < 0`, 'the shot off the canvas');
+  const offPanel = await cpuDuring(root, () => sleep(kWindow));
+
+  let steps = 0;
+  let seconds = 0;
+  for (let flight = 0; flight < 3; ++flight) {
+    await page.evaluate(`(${followShot})(${kShotRow})`);
+    await page.keyboard.press('Space');
+    const seen = await waitFor(page, () => window.flightDone && window.flight, 'a whole flight');
+    // The space bar's own move is not counted: from the first place the timer moved it to.
+    const moves = seen.slice(1);
+    if (moves.length >= 2) {
+      steps += (moves[moves.length - 1].x - moves[0].x) / 6;
+      seconds += (moves[moves.length - 1].at - moves[0].at) / 1000;
+    }
+  }
+  await context.close();
+  if (errors.length) throw new Error(`page-bench: the page at ${url} failed: ${errors.join('; ')}`);
+  return { firstFrame, inView, offPanel, ticks: steps / seconds };
+}
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+function figure(values, digits) {
+  return `${median(values).toFixed(digits)} (${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)})`;
+}
+
+async function main() {
+  const oursRoot = path.resolve(named.ours);
+  const baselineFile = path.resolve(named.baseline);
+  const oursFiles = fs.readdirSync(oursRoot).map((name) => path.join(oursRoot, name))
+    .filter((file) => fs.statSync(file).isFile());
+  const sizes = { ours: pageSize(oursFiles), baseline: pageSize([baselineFile]) };
+
+  const oursServer = await serve(oursRoot);
+  const baselineServer = await serve(path.dirname(baselineFile));
+  const urls = {
+    ours: `http://127.0.0.1:${oursServer.address().port}/index.html`,
+    baseline: `http://127.0.0.1:${baselineServer.address().port}/${path.basename(baselineFile)}`,
+  };
+  const load = os.loadavg();
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
+  const version = browser.version();
+  const runs = { ours: [], baseline: [] };
+  // A first run of each, not counted, so that the browser's own start-up is behind both.
+  for (const which of ['ours', 'baseline']) await run(browser, urls[which]);
+  for (let round = 0; round < rounds; ++round) {
+    const order = round % 2 ? ['baseline', 'ours'] : ['ours', 'baseline'];
+    for (const which of order) runs[which].push(await run(browser, urls[which]));
+  }
+  await browser.close();
+  oursServer.close();
+  baselineServer.close();
+
+  const rows = [
+    ['navigation to first frame, ms', 'firstFrame', 1, 1.0],
+    ['CPU of the browser while the shot flies in view, % of a core', 'inView', 2, 1.1],
+    ['CPU of the browser while the shot flies off the panel, % of a core', 'offPanel', 2, 1.1],
+    ['ticks per second', 'ticks', 1, null],
+  ];
+  let table = '| figure | ours | bare page | ratio | target | met |\n|---|---:|---:|---:|---:|:---:|\n';
+  for (const [label, key, digits, target] of rows) {
+    const ours = runs.ours.map((r) => r[key]);
+    const baseline = runs.baseline.map((r) => r[key]);
+    const ratio = median(ours) / median(baseline);
+    let met = '–';
+    if (target !== null) {
+      const overlap = Math.min(...ours) <= Math.max(...baseline);
+      met = ratio <= target ? 'yes' : `**no**${overlap ? ', within the spread' : ''}`;
+    }
+    table += `| ${label} | ${figure(ours, digits)} | ${figure(baseline, digits)} | ${ratio.toFixed(2)}× | ${target === null ? '–' : `≤ ${target.toFixed(1)}×`} | ${met} |\n`;
+  }
+  const kb = (bytes) => (bytes / 1024).toFixed(1);
+  const sizeTable =
+    '| page | plain | gzipped | target |\n|---|---:|---:|---:|\n' +
+    `| ours, \`${path.relative(process.cwd(), oursRoot)}/\` (${oursFiles.map((f) => path.basename(f)).join(', ')}) | ${kb(sizes.ours.plain)} KB | ${kb(sizes.ours.gzipped)} KB | ≤ 48 KB gzipped: ${sizes.ours.gzipped <= 48 * 1024 ? 'met' : '**not met**'} |\n` +
+    `| bare page | ${kb(sizes.baseline.plain)} KB | ${kb(sizes.baseline.gzipped)} KB | – |\n`;
+
+  const when = new Date().toISOString().slice(0, 16).replace('T', ' ');
+  const section = `## The page in a browser
+
+Written by \`make bench\` at ${when} UTC. Ours is the page as \`make web\` builds it; the baseline is \`bench/baseline/BarePage.html\`, the caption "Form1" above a canvas filling the rest of the page, with one 10 ms \`setInterval\` that moves one 9 × 9 square per tick. Both in ${version.startsWith('1') ? 'Chromium ' + version : version}, headless, at ${kViewport.width} × ${kViewport.height} CSS pixels and a device pixel ratio of 1, each served from its folder on 127.0.0.1 with nothing cached. Each figure is the median over ${rounds} runs, the least and the most in brackets, the order of the two pages swapped every round. Load average at the start: ${load.map((l) => l.toFixed(2)).join(', ')} on ${os.cpus().length} CPUs.
+
+${table}
+${sizeTable}
+Navigation to first frame: from the navigation's start (\`performance.now()\` 0) to the animation frame after the page sets \`window.tanktoyReady\`, which both do once they have drawn their first frame; a browser context of its own for each run, so that nothing is cached. CPU: the run time of every thread of every process of the browser (\`/proc/PID/task/*/schedstat\` over the browser's process tree) over 2 s, as a share of one core; in view, after Right and space, with space pressed again every 400 ms, so that the shot flies in view throughout; off the panel, once the shot's row shows no red, the timer ticking on. Ticks per second: the shot's place on its row read back from the canvas at every animation frame over three flights across it, the pixels moved over 6 per second between the first and the last move seen. A background tab's timers are slowed by the browser; these are a foreground page's.
+`;
+
+  let pageText = '';
+  if (fs.existsSync(named.out)) pageText = fs.readFileSync(named.out, 'utf8');
+  const at = pageText.indexOf('## The page in a browser');
+  if (at >= 0) pageText = pageText.slice(0, at);
+  if (pageText && !pageText.endsWith('\n\n')) pageText += pageText.endsWith('\n') ? '\n' : '\n\n';
+  fs.writeFileSync(named.out, pageText + section);
+  process.stdout.write(table + '\n' + sizeTable);
+}
+
+main().catch((error) => {
+  process.stderr.write(`${error.stack || error}\n`);
+  process.exit(1);
+});

@@ -1,0 +1,29 @@
+# Builds for the web with Debian's emscripten: its own toolchain file, with exceptions on at
+# compile and link (without them emscripten builds silently and no `catch` ever catches), and the
+# built programs (the unit tests) run under node.
+execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE TANKTOY_EMSCRIPTEN_ROOT
+    OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+
+# emscripten's tools load node modules (acorn) that Debian keeps in /usr/share/nodejs, where a
+# node not of Debian's does not look.
+set(CMAKE_CXX_COMPILER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_CXX_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_C_COMPILER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+set(CMAKE_C_LINKER_LAUNCHER env NODE_PATH=/usr/share/nodejs)
+
+# Node 18 and later fetch the .wasm with their own fetch, which takes no file paths.
+find_program(TANKTOY_NODE NAMES node nodejs REQUIRED)
+execute_process(COMMAND ${TANKTOY_NODE} --version OUTPUT_VARIABLE TANKTOY_NODE_VERSION
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+string(REGEX REPLACE "^v([0-9]+).*" "\\1" TANKTOY_NODE_MAJOR "${TANKTOY_NODE_VERSION}")
+if(TANKTOY_NODE_MAJOR GREATER_EQUAL 18)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${TANKTOY_NODE} --no-experimental-fetch)
+else()
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${TANKTOY_NODE})
+endif()
+
+include(${TANKTOY_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
+
+set(CMAKE_C_FLAGS_INIT "-fexceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")

@@ -1,0 +1,110 @@
+#include "Page.h"
+
+#include <emscripten.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, JsSetTitle, (const char* title), {
+    document.title = UTF8ToString(title);
+});
+
+EM_JS(void, JsSetCaption, (const char* caption), {
+    document.getElementById("caption").textContent = UTF8ToString(caption);
+});
+
+EM_JS(int, JsClientWidth, (), {
+    return window.innerWidth;
+});
+
+EM_JS(int, JsClientTop, (), {
+    return Math.round(document.getElementById("client").getBoundingClientRect().top);
+});
+
+EM_JS(int, JsClientHeight, (), {
+    return Math.max(0, window.innerHeight -
+                    Math.round(document.getElementById("client").getBoundingClientRect().top));
+});
+
+EM_JS(void, JsSizeCanvas, (int width, int height), {
+    var canvas = document.getElementById("client");
+    canvas.width = width;
+    canvas.height = height;
+    canvas.style.width = width + "px";
+    canvas.style.height = height + "px";
+});
+
+EM_JS(void, JsPutPixels, (const unsigned char* pixels, int bufferWidth, int bufferHeight,
+                          int left, int top, int width, int height), {
+    var canvas = document.getElementById("client");
+    var context = canvas.getContext("2d", {alpha: false});
+    var bytes = new Uint8ClampedArray(HEAPU8.buffer, pixels, bufferWidth * bufferHeight * 4);
+    context.putImageData(new ImageData(bytes, bufferWidth, bufferHeight), 0, 0,
+                         left, top, width, height);
+});
+
+EM_JS(void, JsMarkReady, (), {
+    document.getElementById("client").dataset.ready = "true";
+    window.tanktoyReady = true;
+});
+
+EM_JS(void, JsShowErrorBox, (const char* caption, const char* text), {
+    var box = document.getElementById("error-box");
+    box.querySelector(".caption").textContent = UTF8ToString(caption);
+    box.querySelector(".text").textContent = UTF8ToString(text);
+    if (!box.open)
+        box.showModal();
+    box.querySelector("button").focus();
+});
+
+EM_JS(void, JsCloseErrorBox, (), {
+    var box = document.getElementById("error-box");
+    if (box.open)
+        box.close();
+});
+// clang-format on
+
+} // namespace
+
+namespace page {
+
+void SetTitle(const std::string& title) {
+    JsSetTitle(title.c_str());
+}
+
+void SetCaption(const std::string& caption) {
+    JsSetCaption(caption.c_str());
+}
+
+TSize ClientRoom() {
+    return {JsClientWidth(), JsClientHeight()};
+}
+
+std::int64_t ClientTop() {
+    return JsClientTop();
+}
+
+void SizeCanvas(TSize size) {
+    JsSizeCanvas(static_cast<int>(size.Width), static_cast<int>(size.Height));
+}
+
+void PutPixels(const std::uint8_t* pixels, TSize size, std::int64_t left, std::int64_t top,
+               std::int64_t width, std::int64_t height) {
+    JsPutPixels(pixels, static_cast<int>(size.Width), static_cast<int>(size.Height),
+                static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+                static_cast<int>(height));
+}
+
+void MarkReady() {
+    JsMarkReady();
+}
+
+void ShowErrorBox(const std::string& caption, const std::string& text) {
+    JsShowErrorBox(caption.c_str(), text.c_str());
+}
+
+void CloseErrorBox() {
+    JsCloseErrorBox();
+}
+
+} // namespace page

@@ -1,0 +1,41 @@
+#include "PixelCanvas.h"
+
+#include "TBitmap.h"
+
+std::uint32_t PagePixelOf(TColor color) {
+    switch (color) {
+    case TColor::clBtnFace:
+        return TFrameBuffer::Rgba(0xef, 0xef, 0xef);
+    case TColor::clBtnHighlight:
+        return TFrameBuffer::Rgba(0xff, 0xff, 0xff);
+    case TColor::clBtnShadow:
+        return TFrameBuffer::Rgba(0x9f, 0x9f, 0x9f);
+    }
+    return TFrameBuffer::Rgba(0, 0, 0);
+}
+
+TPixelCanvas::TPixelCanvas(TFrameBuffer& buffer, std::int64_t scrollLeft, std::int64_t scrollTop)
+    : m_buffer(buffer), m_scrollLeft(scrollLeft), m_scrollTop(scrollTop) {}
+
+void TPixelCanvas::FillRect(const TRect& area, TColor color) {
+    m_buffer.Fill(area.Offset(-m_scrollLeft, -m_scrollTop), PagePixelOf(color));
+}
+
+void TPixelCanvas::DrawBitmap(const TRect& target, const TBitmap& picture, std::int64_t sourceLeft,
+                              std::int64_t sourceTop) {
+    const TPixels* pixels = picture.Pixels();
+    if (!pixels)
+        return;
+    const TRect shown = target.Offset(-m_scrollLeft, -m_scrollTop);
+    const TRect inside =
+        shown.Intersected(m_buffer.Bounds())
+            .Intersected(TRect::FromBounds(shown.Left - sourceLeft, shown.Top - sourceTop,
+                                           pixels->Width, pixels->Height));
+    for (std::int64_t y = inside.Top; y < inside.Bottom; ++y) {
+        std::uint32_t* row = m_buffer.Row(y);
+        const auto pictureY = static_cast<Integer>(y - shown.Top + sourceTop);
+        for (std::int64_t x = inside.Left; x < inside.Right; ++x)
+            row[x] = TFrameBuffer::FromArgb(
+                pixels->At(static_cast<Integer>(x - shown.Left + sourceLeft), pictureY));
+    }
+}

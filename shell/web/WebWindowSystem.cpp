@@ -1,0 +1,182 @@
+#include "WebWindowSystem.h"
+
+#include "Page.h"
+#include "TForm.h"
+#include "TShiftState.h"
+#include "TTimer.h"
+#include "VirtualKeyFromCode.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+#include <string_view>
+
+namespace {
+
+constexpr const char* ClientCanvas = "#client";
+constexpr const char* ErrorBoxButton = "#error-box button";
+
+TWebWindowSystem& Self(void* self) {
+    return *static_cast<TWebWindowSystem*>(self);
+}
+
+} // namespace
+
+TWebWindowSystem::TWebWindowSystem() : m_clock(TTimer::MinimumInterval) {}
+
+TWebWindowSystem::~TWebWindowSystem() {
+    if (m_interval != 0)
+        emscripten_clear_interval(m_interval);
+    emscripten_html5_remove_all_event_listeners();
+}
+
+std::optional<TTimerId> TWebWindowSystem::StartTimer(Cardinal interval,
+                                                     std::function<void()> tick) {
+    const std::optional<TTimerId> timer = m_timers.Start(interval, std::move(tick));
+    if (timer && m_interval == 0) {
+        m_clock.Start(emscripten_get_now());
+        m_interval =
+            emscripten_set_interval(&TWebWindowSystem::OnInterval, TTimer::MinimumInterval, this);
+    }
+    return timer;
+}
+
+void TWebWindowSystem::StopTimer(TTimerId timer) {
+    m_timers.Stop(timer);
+    StopIntervalWhenIdle();
+}
+
+void TWebWindowSystem::StopIntervalWhenIdle() {
+    if (m_timers.Running() == 0 && m_interval != 0) {
+        emscripten_clear_interval(m_interval);
+        m_interval = 0;
+    }
+}
+
+void TWebWindowSystem::OnInterval(void* self) {
+    TWebWindowSystem& system = Self(self);
+    system.m_timers.Advance(system.m_clock.Callback(emscripten_get_now()));
+    system.m_timers.DeliverTicks();
+    system.StopIntervalWhenIdle();
+    system.Repaint();
+}
+
+void TWebWindowSystem::Invalidate(const TForm& form, const TRect& area) {
+    if (m_window && &m_window->Form() == &form)
+        m_window->InvalidateArea(area);
+}
+
+void TWebWindowSystem::ShowError(const std::string& caption, const std::string& text) {
+    // A box raised while another is up waits for it, as a second box would stand over the first.
+    m_errors.emplace_back(caption, text);
+    if (m_errors.size() == 1)
+        page::ShowErrorBox(caption, text);
+}
+
+void TWebWindowSystem::CloseErrorBox() {
+    if (m_errors.empty())
+        return;
+    m_errors.pop_front();
+    if (m_errors.empty())
+        page::CloseErrorBox();
+    else
+        page::ShowErrorBox(m_errors.front().first, m_errors.front().second);
+}
+
+void TWebWindowSystem::Run(TForm& mainForm) {
+    m_window = std::make_unique<TPageWindow>(mainForm);
+    page::SetCaption(mainForm.Caption());
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true,
+                                    &TWebWindowSystem::OnKeyDown);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                   &TWebWindowSystem::OnResize);
+    emscripten_set_mousedown_callback(ClientCanvas, this, false, &TWebWindowSystem::OnMouseDown);
+    // Moving and letting go count wherever the mouse is by then, as with a captured mouse.
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                      &TWebWindowSystem::OnMouseMove);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                    &TWebWindowSystem::OnMouseUp);
+    emscripten_set_click_callback(ErrorBoxButton, this, false, &TWebWindowSystem::OnErrorBoxOk);
+    m_window->Resize(page::ClientRoom());
+    Repaint();
+    page::MarkReady();
+}
+
+void TWebWindowSystem::FormDestroyed(const TForm& form) {
+    if (m_window && &m_window->Form() == &form)
+        m_window.reset();
+}
+
+void TWebWindowSystem::Repaint() {
+    if (m_window)
+        m_window->Flush();
+}
+
+int TWebWindowSystem::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
+    return Self(self).KeyDown(*event) ? EM_TRUE : EM_FALSE;
+}
+
+bool TWebWindowSystem::KeyDown(const EmscriptenKeyboardEvent& event) {
+    const Word key = VirtualKeyFromCode(event.code, event.key);
+    if (!m_errors.empty()) {
+        // The box takes the keys: Return and Space press its button, Escape closes it.
+        if (std::string_view(event.code) != "Escape")
+            return false;
+        CloseErrorBox();
+        return true;
+    }
+    if (!m_window)
+        return false;
+    TShiftState shift;
+    if (event.shiftKey)
+        shift.Include(TShiftKey::ssShift);
+    if (event.altKey)
+        shift.Include(TShiftKey::ssAlt);
+    if (event.ctrlKey)
+        shift.Include(TShiftKey::ssCtrl);
+    m_window->Form().DispatchKeyDown(key, shift);
+    Repaint();
+    return CancelsBrowserDefault(key, event.ctrlKey, event.altKey, event.metaKey);
+}
+
+int TWebWindowSystem::OnResize(int, const EmscriptenUiEvent*, void* self) {
+    TWebWindowSystem& system = Self(self);
+    if (system.m_window) {
+        system.m_window->Resize(page::ClientRoom());
+        system.Repaint();
+    }
+    return EM_FALSE;
+}
+
+int TWebWindowSystem::OnMouseDown(int, const EmscriptenMouseEvent* event, void* self) {
+    TWebWindowSystem& system = Self(self);
+    // Only the main button works the scroll bars.
+    if (!system.m_window || !system.m_errors.empty() || event->button != 0)
+        return EM_FALSE;
+    system.m_window->MouseDown(event->targetX, event->targetY);
+    system.Repaint();
+    return EM_TRUE;
+}
+
+int TWebWindowSystem::OnMouseMove(int, const EmscriptenMouseEvent* event, void* self) {
+    TWebWindowSystem& system = Self(self);
+    if (!system.m_window)
+        return EM_FALSE;
+    system.m_window->MouseMove(event->clientX, event->clientY - page::ClientTop());
+    system.Repaint();
+    return EM_FALSE;
+}
+
+int TWebWindowSystem::OnMouseUp(int, const EmscriptenMouseEvent* event, void* self) {
+    TWebWindowSystem& system = Self(self);
+    if (!system.m_window || event->button != 0)
+        return EM_FALSE;
+    system.m_window->MouseUp(event->clientX, event->clientY - page::ClientTop());
+    system.Repaint();
+    return EM_FALSE;
+}
+
+int TWebWindowSystem::OnErrorBoxOk(int, const EmscriptenMouseEvent*, void* self) {
+    Self(self).CloseErrorBox();
+    return EM_TRUE;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "IntervalClock.h"
+#include "PageWindow.h"
+#include "TWindowSystem.h"
+#include "TimerQueue.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+
+struct EmscriptenKeyboardEvent;
+struct EmscriptenMouseEvent;
+struct EmscriptenUiEvent;
+
+// The layer's window system in a web page. The browser runs the loop: Run shows the form's window
+// and returns at once, and the page's events call back for as long as the page is open. Timers
+// are the layer's timer queue, moved on by one repeating interval while any timer runs. The error
+// box is the page's modal dialog; it does not wait, but while it is up no key reaches the form.
+class TWebWindowSystem final : public TWindowSystem {
+public:
+    TWebWindowSystem();
+    ~TWebWindowSystem() override;
+    TWebWindowSystem(const TWebWindowSystem&) = delete;
+    TWebWindowSystem& operator=(const TWebWindowSystem&) = delete;
+
+    std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override;
+    void StopTimer(TTimerId timer) override;
+    void Invalidate(const TForm& form, const TRect& area) override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    void Run(TForm& mainForm) override;
+    void FormDestroyed(const TForm& form) override;
+
+private:
+    static int OnKeyDown(int type, const EmscriptenKeyboardEvent* event, void* self);
+    static int OnResize(int type, const EmscriptenUiEvent* event, void* self);
+    static int OnMouseDown(int type, const EmscriptenMouseEvent* event, void* self);
+    static int OnMouseMove(int type, const EmscriptenMouseEvent* event, void* self);
+    static int OnMouseUp(int type, const EmscriptenMouseEvent* event, void* self);
+    static int OnErrorBoxOk(int type, const EmscriptenMouseEvent* event, void* self);
+    static void OnInterval(void* self);
+
+    bool KeyDown(const EmscriptenKeyboardEvent& event);
+    void CloseErrorBox();
+    // Paints what the event changed.
+    void Repaint();
+    void StopIntervalWhenIdle();
+
+    TTimerQueue m_timers;
+    TIntervalClock m_clock;
+    long m_interval{0};
+    std::unique_ptr<TPageWindow> m_window;
+    // The boxes still to show, the one showing first.
+    std::deque<std::pair<std::string, std::string>> m_errors;
+};
