@@ -176,10 +176,10 @@ QString MachineSection(const TReportInput& input) {
 QString OthersSections(const QString& page) {
     static const QStringList ours = {"## The handlers", "## Method", "## Machine"};
     for (qsizetype at = page.indexOf("\n## "); at >= 0; at = page.indexOf("\n## ", at + 1)) {
-        const QString rest = page.mid(at + 1);
+        const QStringView rest = QStringView(page).mid(at + 1);
         if (std::none_of(ours.begin(), ours.end(),
                          [&](const QString& heading) { return rest.startsWith(heading); }))
-            return rest;
+            return rest.toString();
     }
     return {};
 }
