@@ -15,7 +15,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit screenshot-web windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -69,7 +69,7 @@ web-build: setup-web
 
 # Builds the page and serves its folder on this machine alone, at a free port that it prints.
 web: web-build
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEBDIR)/web 0
+	python3 -u -m http.server --bind 127.0.0.1 --directory $(WEBDIR)/web 0
 
 # The layer's, the toy's and the web shell's unit tests, built as WebAssembly, under node.
 test-web-unit: web-build
@@ -195,6 +195,10 @@ screenshot: setup-test build
 screenshot-windows: wine-e2e-build
 	$(CTEST) $(WINE_E2E) -R 'wine_x86_64.*ShotFlight.*RightAlongTheTanksRow'
 	cp $(WINE_E2E)/tests/e2e/wine/screenshot-wine-x86_64.png docs/screenshot-wine.png
+
+# Retakes the README's screenshot of the page, in headless Chromium.
+screenshot-web: web-build
+	bash scripts/web-screenshot $(WEBDIR)/web docs/screenshot-web.png
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
