@@ -139,21 +139,34 @@ test-windows: test-windows-unit wine-e2e-build
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
 # The sources that include Qt take longest, so they go first (tests/ and shell/ sort last). The
 # sources that drive Wine (the wine folders) are read through the compile database of the build
-# of the window tests. The Windows sources (the win32 folders) are built by MinGW's GCC alone,
-# whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database.
+# of the window tests, and the web sources (the web folders) through the page's build's, with what
+# emscripten's compiler driver adds to its command lines (EMSCRIPTEN_TIDY). The Windows sources (the win32 folders) are built by MinGW's GCC alone,
+# whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database. The
+# web sources (the web folders) likewise, from the page's build, with what it needs to know of
+# emscripten's macros (.cppcheck-emscripten.cfg).
 TIDY = xargs -P $(JOBS) -n 1 clang-tidy --quiet
 TIDY_QUIET = { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
 CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,performance,portability \
 	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
 	    --suppressions-list=.cppcheck-suppressions
+# Clang reads the web sources as emscripten's compiler driver would have it.
+EMSCRIPTEN_SYSROOT = $(shell em-config CACHE)/sysroot
+EMSCRIPTEN_TIDY = --extra-arg=--target=wasm32-unknown-emscripten \
+	--extra-arg=--sysroot=$(EMSCRIPTEN_SYSROOT) --extra-arg=-D__EMSCRIPTEN__ \
+	--extra-arg=-DEMSCRIPTEN --extra-arg=-D_LIBCPP_ABI_VERSION=2 \
+	--extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat \
+	--extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/c++/v1
 lint: SHELL := bash
 lint: .SHELLFLAGS := -o pipefail -c
-lint: configure-clang wine-e2e-build
-	git ls-files '*.cpp' | grep -v '/win32/\|/wine/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
+lint: configure-clang wine-e2e-build web-build
+	git ls-files '*.cpp' | grep -v '/win32/\|/wine/\|/web/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
 	git ls-files '*/wine/*.cpp' | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
+	git ls-files '*/web/*.cpp' | $(TIDY) -p $(WEBDIR) $(EMSCRIPTEN_TIDY) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
 	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
 	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' --library=windows
+	$(CPPCHECK) --project=$(WEBDIR)/compile_commands.json --file-filter='*/web/*' \
+	    --library=.cppcheck-emscripten.cfg
 
 # Fails on any source that `make format` would change.
 format-check: setup-test
