@@ -90,6 +90,9 @@ void SizeCanvas(TSize size) {
 
 void PutPixels(const std::uint8_t* pixels, TSize size, std::int64_t left, std::int64_t top,
                std::int64_t width, std::int64_t height) {
+    // The browser has no image data of no pixels; a page too low for a client area shows none.
+    if (size.Width <= 0 || size.Height <= 0 || width <= 0 || height <= 0)
+        return;
     JsPutPixels(pixels, static_cast<int>(size.Width), static_cast<int>(size.Height),
                 static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
                 static_cast<int>(height));

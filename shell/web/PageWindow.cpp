@@ -40,6 +40,7 @@ TPageWindow::TPageWindow(TForm& form) : m_form(form) {}
 
 void TPageWindow::Resize(TSize client) {
     m_buffer.Resize(client);
+    m_clientTop = page::ClientTop();
     page::SizeCanvas(m_buffer.Size());
     m_bars = DecideScrollBars(m_buffer.Size(), {ScrollBarThickness, ScrollBarThickness},
                               m_form.ScrollRange());

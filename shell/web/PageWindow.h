@@ -27,6 +27,9 @@ public:
     // Paints what was marked and puts it on the canvas.
     void Flush();
 
+    // Where the client area's top-left corner lies in the page's viewport, as of the last Resize.
+    std::int64_t ClientTop() const { return m_clientTop; }
+
     // The mouse, in the client area's pixels. A press on an arrow scrolls by the increment, one
     // beside the thumb by a page; the thumb follows the mouse but scrolls only when let go.
     void MouseDown(std::int64_t x, std::int64_t y);
@@ -54,6 +57,7 @@ private:
 
     TForm& m_form;
     TFrameBuffer m_buffer;
+    std::int64_t m_clientTop{0};
     TScrollBars m_bars;
     std::int64_t m_scrollLeft{0};
     std::int64_t m_scrollTop{0};

@@ -162,7 +162,7 @@ int TWebWindowSystem::OnMouseMove(int, const EmscriptenMouseEvent* event, void* 
     TWebWindowSystem& system = Self(self);
     if (!system.m_window)
         return EM_FALSE;
-    system.m_window->MouseMove(event->clientX, event->clientY - page::ClientTop());
+    system.m_window->MouseMove(event->clientX, event->clientY - system.m_window->ClientTop());
     system.Repaint();
     return EM_FALSE;
 }
@@ -171,7 +171,7 @@ int TWebWindowSystem::OnMouseUp(int, const EmscriptenMouseEvent* event, void* se
     TWebWindowSystem& system = Self(self);
     if (!system.m_window || event->button != 0)
         return EM_FALSE;
-    system.m_window->MouseUp(event->clientX, event->clientY - page::ClientTop());
+    system.m_window->MouseUp(event->clientX, event->clientY - system.m_window->ClientTop());
     system.Repaint();
     return EM_FALSE;
 }
