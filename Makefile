@@ -149,9 +149,12 @@ TIDY_QUIET = { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.
 CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,performance,portability \
 	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
 	    --suppressions-list=.cppcheck-suppressions
-# Clang reads the web sources as emscripten's compiler driver would have it.
+# Clang reads the web sources as emscripten's compiler driver would have it. For the WebAssembly
+# target, clang-tidy takes the playfield's `extern TForm1* Form1;` for a dynamically initialized
+# variable in a header, which it is not on any target: that check is left to the other builds.
 EMSCRIPTEN_SYSROOT = $(shell em-config CACHE)/sysroot
-EMSCRIPTEN_TIDY = --extra-arg=--target=wasm32-unknown-emscripten \
+EMSCRIPTEN_TIDY = --checks=-bugprone-dynamic-static-initializers \
+	--extra-arg=--target=wasm32-unknown-emscripten \
 	--extra-arg=--sysroot=$(EMSCRIPTEN_SYSROOT) --extra-arg=-D__EMSCRIPTEN__ \
 	--extra-arg=-DEMSCRIPTEN --extra-arg=-D_LIBCPP_ABI_VERSION=2 \
 	--extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat \

@@ -11,12 +11,20 @@
 
 class TForm;
 
-// The form's window in the page: the client area's canvas, scrolled over the form by the scroll
-// bars that the page draws itself. It paints into a frame buffer and puts only what changed on
-// the canvas.
+// Where the window's pixels go: the page's canvas, or a test's record of it.
+class TClientSurface {
+public:
+    virtual ~TClientSurface() = default;
+    virtual void SizeTo(TSize size) = 0;
+    // Shows an area of the buffer, which is the surface's size.
+    virtual void Put(const TFrameBuffer& buffer, const TRect& area) = 0;
+};
+
+// The form's window in the page: the client area, scrolled over the form by the scroll bars that
+// the page draws itself. It paints into a frame buffer and puts only what changed on the surface.
 class TPageWindow {
 public:
-    explicit TPageWindow(TForm& form);
+    TPageWindow(TForm& form, TClientSurface& surface);
 
     TForm& Form() const { return m_form; }
 
@@ -26,9 +34,6 @@ public:
     void InvalidateArea(const TRect& area);
     // Paints what was marked and puts it on the canvas.
     void Flush();
-
-    // Where the client area's top-left corner lies in the page's viewport, as of the last Resize.
-    std::int64_t ClientTop() const { return m_clientTop; }
 
     // The mouse, in the client area's pixels. A press on an arrow scrolls by the increment, one
     // beside the thumb by a page; the thumb follows the mouse but scrolls only when let go.
@@ -56,8 +61,8 @@ private:
     void MarkAll();
 
     TForm& m_form;
+    TClientSurface& m_surface;
     TFrameBuffer m_buffer;
-    std::int64_t m_clientTop{0};
     TScrollBars m_bars;
     std::int64_t m_scrollLeft{0};
     std::int64_t m_scrollTop{0};
