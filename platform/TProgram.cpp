@@ -5,16 +5,16 @@
 #include <utility>
 
 TProgram::TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title,
-                   std::ostream& messages)
+                   TMessages messages)
     : m_windowSystem(std::move(windowSystem)),
       m_application(std::make_unique<TApplication>(*m_windowSystem, std::move(title))),
-      m_messages(&messages) {}
+      m_messages(std::move(messages)) {}
 
 int TProgram::Run(TCreateForms createForms) {
     try {
         createForms(*m_application);
     } catch (const EDesignError& error) {
-        *m_messages << "tanktoy: " << error.what() << std::endl;
+        m_messages(std::string("tanktoy: ") + error.what());
         return 1;
     }
     m_application->Run();

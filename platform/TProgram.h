@@ -3,10 +3,12 @@
 #include "TApplication.h"
 #include "TWindowSystem.h"
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 // The program's start-up, the same on every window system:
 //   1. the application object, on the shell's window system;
@@ -23,9 +25,17 @@ public:
     // What step 2 creates, in order; the toy's is CreateToyForms.
     using TCreateForms = void (*)(TApplication& application);
 
+    // Takes each line the start-up has to say, without its line end.
+    using TMessages = std::function<void(const std::string& line)>;
+
     // Step 1. The title is the application's (TitleFromExeName); messages go to `messages`.
+    TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title, TMessages messages);
+    // The same, with the messages written to a stream. Only the programs that use it link the
+    // streams, which a web page is smaller without.
     TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title,
-             std::ostream& messages = std::cerr);
+             std::ostream& messages = std::cerr)
+        : TProgram(std::move(windowSystem), std::move(title),
+                   [&messages](const std::string& line) { messages << line << std::endl; }) {}
 
     // Steps 2 and 3. Returns the exit status: 0 once the loop has ended (or, on a loop that
     // returns at once, has started), 1 when a form's design data cannot be built, after one line
@@ -39,5 +49,5 @@ private:
     // Declared first, so that it goes last: the forms stop their timers through it.
     std::unique_ptr<TWindowSystem> m_windowSystem;
     std::unique_ptr<TApplication> m_application;
-    std::ostream* m_messages;
+    TMessages m_messages;
 };

@@ -1,6 +1,5 @@
 #include "PageWindow.h"
 
-#include "Page.h"
 #include "PixelCanvas.h"
 #include "TForm.h"
 
@@ -36,11 +35,11 @@ const std::uint32_t GlyphPixel = TFrameBuffer::Rgba(0x40, 0x40, 0x40);
 
 } // namespace
 
-TPageWindow::TPageWindow(TForm& form) : m_form(form) {}
+TPageWindow::TPageWindow(TForm& form, TClientSurface& surface) : m_form(form), m_surface(surface) {}
 
 void TPageWindow::Resize(TSize client) {
     m_buffer.Resize(client);
-    page::SizeCanvas(m_buffer.Size());
+    m_surface.SizeTo(m_buffer.Size());
     m_bars = DecideScrollBars(m_buffer.Size(), {ScrollBarThickness, ScrollBarThickness},
                               m_form.ScrollRange());
     // A larger client area may leave a position past the end, which a click would bring back.
@@ -77,8 +76,7 @@ void TPageWindow::Flush() {
     }
     if (m_barsDirty)
         DrawScrollBars();
-    page::PutPixels(m_buffer.Bytes(), m_buffer.Size(), m_dirty.Left, m_dirty.Top, m_dirty.Width(),
-                    m_dirty.Height());
+    m_surface.Put(m_buffer, m_dirty);
     m_dirty = {};
     m_barsDirty = false;
 }

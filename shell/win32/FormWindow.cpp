@@ -2,6 +2,7 @@
 
 #include "GdiCanvas.h"
 #include "PaintBuffer.h"
+#include "ScrollBars.h"
 #include "TForm.h"
 #include "Utf16.h"
 
@@ -232,7 +233,8 @@ void TFormWindow::Scroll(int bar, WORD request) {
     GetScrollInfo(m_window, bar, &info);
     std::int64_t& position = bar == SB_HORZ ? m_scrollLeft : m_scrollTop;
     const std::int64_t moved =
-        ScrolledPosition(RequestOf(request), position, info.nMax + 1, info.nPage, info.nTrackPos);
+        ScrolledPosition({true, info.nMax + 1, static_cast<std::int64_t>(info.nPage)},
+                         RequestOf(request), position, info.nTrackPos);
     if (moved == position)
         return;
     const std::int64_t by = (position - moved) * m_scale;

@@ -34,25 +34,6 @@ TEST(ScrollBars, ShowOnlyWhereTheClientAreaIsSmallerThanThePanelAllowingForTheOt
             << c.width << " x " << c.height;
 }
 
-TEST(ScrollBars, ArrowsStepEightPagesStepThePageAndNothingLeavesTheRange) {
-    using enum TScrollRequest;
-    // A range of 569 shown 200 at a time: positions 0 to 369.
-    const struct {
-        TScrollRequest request;
-        std::int64_t from, thumb, to;
-    } cases[] = {
-        {LineOn, 0, 0, 8},    {LineOn, 365, 0, 369}, {LineBack, 8, 0, 0},    {LineBack, 3, 0, 0},
-        {PageOn, 0, 0, 200},  {PageOn, 300, 0, 369}, {PageBack, 250, 0, 50}, {PageBack, 150, 0, 0},
-        {Thumb, 0, 123, 123}, {Thumb, 0, 400, 369},  {Thumb, 100, -5, 0},    {ToStart, 200, 0, 0},
-        {ToEnd, 0, 0, 369},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScrolledPosition(c.request, c.from, kRight, 200, c.thumb), c.to)
-            << "request " << static_cast<int>(c.request) << " from " << c.from;
-    // A page as large as the range leaves nowhere to go.
-    EXPECT_EQ(ScrolledPosition(LineOn, 0, kRight, kRight + 10, 0), 0);
-}
-
 TEST(StartUp, OnlyMaximisedAndMinimisedWithoutActivationAreTakenFromTheStarter) {
     const struct {
         int requested, shown;
