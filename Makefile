@@ -16,7 +16,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit web-e2e-configure web-e2e-build test-web bench-web windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
         format clean
 
@@ -71,7 +71,7 @@ web-build: setup-web
 
 # Builds the page and serves its folder on this machine alone, at a free port that it prints.
 web: web-build
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEBDIR)/web 0
+	python3 -u -m http.server --bind 127.0.0.1 --directory $(WEBDIR)/web 0
 
 # The layer's, the toy's and the web shell's unit tests, built as WebAssembly, under node.
 test-web-unit: web-build
@@ -154,23 +154,40 @@ test-windows: test-windows-unit wine-e2e-build
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
 # The sources that include Qt take longest, so they go first (tests/ and shell/ sort last). The
 # sources that drive Wine (the wine folders) and the browser (the browser folder) are read through
-# the compile databases of the builds of their window tests. The Windows sources (the win32 folders) are built by MinGW's GCC alone,
-# whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database.
+# the compile databases of the builds of their window tests, and the web sources (the web folders)
+# through the page's build's, with what emscripten's compiler driver adds to its command lines
+# (EMSCRIPTEN_TIDY). The Windows sources (the win32 folders) are built by MinGW's GCC alone,
+# whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database. The
+# web sources (the web folders) likewise, from the page's build, with what it needs to know of
+# emscripten's macros (.cppcheck-emscripten.cfg).
 TIDY = xargs -P $(JOBS) -n 1 clang-tidy --quiet
 TIDY_QUIET = { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
 CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,performance,portability \
 	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
 	    --suppressions-list=.cppcheck-suppressions
+# Clang reads the web sources as emscripten's compiler driver would have it. For the WebAssembly
+# target, clang-tidy takes the playfield's `extern TForm1* Form1;` for a dynamically initialized
+# variable in a header, which it is not on any target: that check is left to the other builds.
+EMSCRIPTEN_SYSROOT = $(shell em-config CACHE)/sysroot
+EMSCRIPTEN_TIDY = --checks=-bugprone-dynamic-static-initializers \
+	--extra-arg=--target=wasm32-unknown-emscripten \
+	--extra-arg=--sysroot=$(EMSCRIPTEN_SYSROOT) --extra-arg=-D__EMSCRIPTEN__ \
+	--extra-arg=-DEMSCRIPTEN --extra-arg=-D_LIBCPP_ABI_VERSION=2 \
+	--extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat \
+	--extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/c++/v1
 lint: SHELL := bash
 lint: .SHELLFLAGS := -o pipefail -c
-lint: configure-clang wine-e2e-build web-e2e-configure
-	git ls-files '*.cpp' | grep -v '/win32/\|/wine/\|/browser/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
+lint: configure-clang wine-e2e-build web-build web-e2e-configure
+	git ls-files '*.cpp' | grep -v '/win32/\|/wine/\|/web/\|/browser/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
 	git ls-files '*/wine/*.cpp' | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
 	git ls-files '*/browser/*.cpp' | $(TIDY) -p $(WEB_E2E) 2>&1 | $(TIDY_QUIET)
+	git ls-files '*/web/*.cpp' | $(TIDY) -p $(WEBDIR) $(EMSCRIPTEN_TIDY) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
 	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
 	$(CPPCHECK) --project=$(WEB_E2E)/compile_commands.json --file-filter='*/browser/*'
 	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' --library=windows
+	$(CPPCHECK) --project=$(WEBDIR)/compile_commands.json --file-filter='*/web/*' \
+	    --library=.cppcheck-emscripten.cfg
 
 # Fails on any source that `make format` would change.
 format-check: setup-test
@@ -221,6 +238,10 @@ screenshot: setup-test build
 screenshot-windows: wine-e2e-build
 	$(CTEST) $(WINE_E2E) -R 'wine_x86_64.*ShotFlight.*RightAlongTheTanksRow'
 	cp $(WINE_E2E)/tests/e2e/wine/screenshot-wine-x86_64.png docs/screenshot-wine.png
+
+# Retakes the README's screenshot of the page, in headless Chromium.
+screenshot-web: web-build
+	bash scripts/web-screenshot $(WEBDIR)/web docs/screenshot-web.png
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

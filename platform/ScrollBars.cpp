@@ -20,33 +20,3 @@ TScrollBars DecideScrollBars(TSize withoutBars, TSize thickness, const TRect& ra
         std::max<std::int64_t>(0, withoutBars.Height - (horizontal ? thickness.Height : 0))};
     return {{horizontal, range.Right, page.Width}, {vertical, range.Bottom, page.Height}};
 }
-
-std::int64_t ScrolledPosition(const TScrollBar& bar, TScrollRequest request, std::int64_t position,
-                              std::int64_t thumb) {
-    const std::int64_t last = std::max<std::int64_t>(0, bar.MaxPosition());
-    std::int64_t wanted = position;
-    switch (request) {
-    case TScrollRequest::LineBack:
-        wanted = position - ScrollIncrement;
-        break;
-    case TScrollRequest::LineOn:
-        wanted = position + ScrollIncrement;
-        break;
-    case TScrollRequest::PageBack:
-        wanted = position - bar.Page;
-        break;
-    case TScrollRequest::PageOn:
-        wanted = position + bar.Page;
-        break;
-    case TScrollRequest::Thumb:
-        wanted = thumb;
-        break;
-    case TScrollRequest::ToStart:
-        wanted = 0;
-        break;
-    case TScrollRequest::ToEnd:
-        wanted = last;
-        break;
-    }
-    return std::clamp<std::int64_t>(wanted, 0, last);
-}

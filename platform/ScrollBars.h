@@ -35,12 +35,3 @@ inline constexpr bool ScrollTracking = false;
 // (TForm::ScrollRange). A bar shows while the client area is narrower than the range's right edge,
 // or lower than its bottom, once the other bar has taken its room.
 TScrollBars DecideScrollBars(TSize withoutBars, TSize thickness, const TRect& range);
-
-// What a click on a scroll bar, or its thumb released, asks of that bar.
-enum class TScrollRequest { LineBack, LineOn, PageBack, PageOn, Thumb, ToStart, ToEnd };
-
-// The position a bar moves to from `position`: an arrow by ScrollIncrement, a click beside the
-// thumb by a page, a released thumb to where it was let go (`thumb`). It stays within
-// [0, MaxPosition()], so a hidden bar stays at 0.
-std::int64_t ScrolledPosition(const TScrollBar& bar, TScrollRequest request, std::int64_t position,
-                              std::int64_t thumb = 0);

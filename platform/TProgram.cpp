@@ -11,19 +11,25 @@ TProgram::TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string titl
       m_application(std::make_unique<TApplication>(*m_windowSystem, std::move(title))) {}
 
 TProgram::TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title,
-                   std::ostream& messages)
+                   TMessages messages)
     : TProgram(std::move(windowSystem), std::move(title)) {
-    m_messages = &messages;
+    m_messages = std::move(messages);
 }
+
+TProgram::TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title,
+                   std::ostream& messages)
+    : TProgram(std::move(windowSystem), std::move(title),
+               [&messages](const std::string& line) { messages << line << std::endl; }) {}
 
 int TProgram::Run(TCreateForms createForms) {
     try {
         createForms(*m_application);
     } catch (const EDesignError& error) {
+        const std::string line = std::string("tanktoy: ") + error.what();
         if (m_messages)
-            *m_messages << "tanktoy: " << error.what() << std::endl;
+            m_messages(line);
         else
-            std::fprintf(stderr, "tanktoy: %s\n", error.what());
+            std::fprintf(stderr, "%s\n", line.c_str());
         return 1;
     }
     m_application->Run();

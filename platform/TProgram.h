@@ -3,6 +3,7 @@
 #include "TApplication.h"
 #include "TWindowSystem.h"
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -22,10 +23,15 @@ public:
     // What step 2 creates, in order; the toy's is CreateToyForms.
     using TCreateForms = void (*)(TApplication& application);
 
+    // Takes each line the start-up has to say, without its line end.
+    using TMessages = std::function<void(const std::string& line)>;
+
     // Step 1. The title is the application's (TitleFromExeName); messages go to `messages`, or
     // to standard error through stdio: setting up the standard streams of <iostream> would cost
-    // the program about 300 KB of resident memory at start-up, for a line it seldom writes.
+    // the program about 300 KB of resident memory at start-up, and a web page 60 KB, for a line
+    // it seldom writes.
     TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title);
+    TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title, TMessages messages);
     TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title,
              std::ostream& messages);
 
@@ -41,6 +47,6 @@ private:
     // Declared first, so that it goes last: the forms stop their timers through it.
     std::unique_ptr<TWindowSystem> m_windowSystem;
     std::unique_ptr<TApplication> m_application;
-    // Standard error when null.
-    std::ostream* m_messages{nullptr};
+    // Standard error when empty.
+    TMessages m_messages;
 };

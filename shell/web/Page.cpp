@@ -84,15 +84,18 @@ std::int64_t ClientTop() {
     return JsClientTop();
 }
 
-void SizeCanvas(TSize size) {
+void TCanvasSurface::SizeTo(TSize size) {
     JsSizeCanvas(static_cast<int>(size.Width), static_cast<int>(size.Height));
 }
 
-void PutPixels(const std::uint8_t* pixels, TSize size, std::int64_t left, std::int64_t top,
-               std::int64_t width, std::int64_t height) {
-    JsPutPixels(pixels, static_cast<int>(size.Width), static_cast<int>(size.Height),
-                static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
-                static_cast<int>(height));
+void TCanvasSurface::Put(const TFrameBuffer& buffer, const TRect& area) {
+    const TSize size = buffer.Size();
+    // The browser has no image data of no pixels; a page too low for a client area shows none.
+    if (size.Width <= 0 || size.Height <= 0 || area.IsEmpty())
+        return;
+    JsPutPixels(buffer.Bytes(), static_cast<int>(size.Width), static_cast<int>(size.Height),
+                static_cast<int>(area.Left), static_cast<int>(area.Top),
+                static_cast<int>(area.Width()), static_cast<int>(area.Height()));
 }
 
 void MarkReady() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PageWindow.h"
 #include "TSize.h"
 
 #include <cstdint>
@@ -16,11 +17,12 @@ void SetCaption(const std::string& caption);
 TSize ClientRoom();
 // Where the client area's top-left corner lies in the page's viewport.
 std::int64_t ClientTop();
-// Sizes the canvas, one canvas pixel to one CSS pixel.
-void SizeCanvas(TSize size);
-// Copies an area of `pixels` (RGBA rows of the canvas's width and height) onto the canvas.
-void PutPixels(const std::uint8_t* pixels, TSize size, std::int64_t left, std::int64_t top,
-               std::int64_t width, std::int64_t height);
+// The client area's canvas (#client), one canvas pixel to one CSS pixel.
+class TCanvasSurface final : public TClientSurface {
+public:
+    void SizeTo(TSize size) override;
+    void Put(const TFrameBuffer& buffer, const TRect& area) override;
+};
 // Tells whoever watches the page that the first frame is drawn.
 void MarkReady();
 

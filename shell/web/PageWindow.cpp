@@ -1,7 +1,7 @@
 #include "PageWindow.h"
 
-#include "Page.h"
 #include "PixelCanvas.h"
+#include "ScrollPosition.h"
 #include "TForm.h"
 
 #include <algorithm>
@@ -36,16 +36,15 @@ const std::uint32_t GlyphPixel = TFrameBuffer::Rgba(0x40, 0x40, 0x40);
 
 } // namespace
 
-TPageWindow::TPageWindow(TForm& form) : m_form(form) {}
+TPageWindow::TPageWindow(TForm& form, TClientSurface& surface) : m_form(form), m_surface(surface) {}
 
 void TPageWindow::Resize(TSize client) {
     m_buffer.Resize(client);
-    page::SizeCanvas(m_buffer.Size());
+    m_surface.SizeTo(m_buffer.Size());
     m_bars = DecideScrollBars(m_buffer.Size(), {ScrollBarThickness, ScrollBarThickness},
                               m_form.ScrollRange());
-    // A larger client area may leave a position past the end, which a click would bring back.
-    m_scrollLeft = ScrolledPosition(m_bars.Horizontal, TScrollRequest::Thumb, 0, m_scrollLeft);
-    m_scrollTop = ScrolledPosition(m_bars.Vertical, TScrollRequest::Thumb, 0, m_scrollTop);
+    m_scrollLeft = KeptPosition(m_bars.Horizontal, m_scrollLeft);
+    m_scrollTop = KeptPosition(m_bars.Vertical, m_scrollTop);
     m_drag.reset();
     MarkAll();
 }
@@ -77,8 +76,7 @@ void TPageWindow::Flush() {
     }
     if (m_barsDirty)
         DrawScrollBars();
-    page::PutPixels(m_buffer.Bytes(), m_buffer.Size(), m_dirty.Left, m_dirty.Top, m_dirty.Width(),
-                    m_dirty.Height());
+    m_surface.Put(m_buffer, m_dirty);
     m_dirty = {};
     m_barsDirty = false;
 }
@@ -177,7 +175,7 @@ void TPageWindow::MouseDown(std::int64_t x, std::int64_t y) {
             m_drag = TThumbDrag{horizontal, AlongBar(layout, x, y),
                                 horizontal ? layout.Thumb.Left : layout.Thumb.Top, 0};
         else
-            ScrollTo(horizontal, ScrolledPosition(bar, RequestOf(part), position));
+            ScrollTo(horizontal, ScrolledPosition(bar, position, RequestOf(part)));
         return;
     }
 }
@@ -203,7 +201,7 @@ void TPageWindow::MouseUp(std::int64_t x, std::int64_t y) {
     if (drag.Moved == 0)
         return;
     const TScrollBar& bar = drag.Horizontal ? m_bars.Horizontal : m_bars.Vertical;
-    ScrollTo(drag.Horizontal, ScrolledPosition(bar, TScrollRequest::Thumb, 0,
+    ScrollTo(drag.Horizontal, ScrolledPosition(bar, 0, TScrollRequest::Thumb,
                                                PositionOfThumb(Layout(drag.Horizontal), bar,
                                                                drag.ThumbStart + drag.Moved)));
 }

@@ -11,12 +11,20 @@
 
 class TForm;
 
-// The form's window in the page: the client area's canvas, scrolled over the form by the scroll
-// bars that the page draws itself. It paints into a frame buffer and puts only what changed on
-// the canvas.
+// Where the window's pixels go: the page's canvas, or a test's record of it.
+class TClientSurface {
+public:
+    virtual ~TClientSurface() = default;
+    virtual void SizeTo(TSize size) = 0;
+    // Shows an area of the buffer, which is the surface's size.
+    virtual void Put(const TFrameBuffer& buffer, const TRect& area) = 0;
+};
+
+// The form's window in the page: the client area, scrolled over the form by the scroll bars that
+// the page draws itself. It paints into a frame buffer and puts only what changed on the surface.
 class TPageWindow {
 public:
-    explicit TPageWindow(TForm& form);
+    TPageWindow(TForm& form, TClientSurface& surface);
 
     TForm& Form() const { return m_form; }
 
@@ -53,6 +61,7 @@ private:
     void MarkAll();
 
     TForm& m_form;
+    TClientSurface& m_surface;
     TFrameBuffer m_buffer;
     TScrollBars m_bars;
     std::int64_t m_scrollLeft{0};

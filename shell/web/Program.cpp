@@ -5,6 +5,7 @@
 #include "ToyForms.h"
 #include "WebWindowSystem.h"
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -25,7 +26,11 @@ int RunShell(int argc, char* argv[], const TWindowSystemWrapper& wrap) {
     std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TWebWindowSystem>();
     if (wrap)
         windowSystem = wrap(std::move(windowSystem));
-    TProgram program(std::move(windowSystem), title);
+    // Standard error is the browser's console.
+    TProgram program(std::move(windowSystem), title, [](const std::string& line) {
+        std::fputs(line.c_str(), stderr);
+        std::fputc('\n', stderr);
+    });
     const int status = program.Run(CreateToyForms);
     if (status == 0)
         PageProgram().emplace(std::move(program));

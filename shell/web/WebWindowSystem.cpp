@@ -84,7 +84,7 @@ void TWebWindowSystem::CloseErrorBox() {
 }
 
 void TWebWindowSystem::Run(TForm& mainForm) {
-    m_window = std::make_unique<TPageWindow>(mainForm);
+    m_window = std::make_unique<TPageWindow>(mainForm, m_canvas);
     page::SetCaption(mainForm.Caption());
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true,
                                     &TWebWindowSystem::OnKeyDown);
@@ -97,9 +97,14 @@ void TWebWindowSystem::Run(TForm& mainForm) {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
                                     &TWebWindowSystem::OnMouseUp);
     emscripten_set_click_callback(ErrorBoxButton, this, false, &TWebWindowSystem::OnErrorBoxOk);
-    m_window->Resize(page::ClientRoom());
+    FitToPage();
     Repaint();
     page::MarkReady();
+}
+
+void TWebWindowSystem::FitToPage() {
+    m_clientTop = page::ClientTop();
+    m_window->Resize(page::ClientRoom());
 }
 
 void TWebWindowSystem::FormDestroyed(const TForm& form) {
@@ -142,7 +147,7 @@ bool TWebWindowSystem::KeyDown(const EmscriptenKeyboardEvent& event) {
 int TWebWindowSystem::OnResize(int, const EmscriptenUiEvent*, void* self) {
     TWebWindowSystem& system = Self(self);
     if (system.m_window) {
-        system.m_window->Resize(page::ClientRoom());
+        system.FitToPage();
         system.Repaint();
     }
     return EM_FALSE;
@@ -162,7 +167,7 @@ int TWebWindowSystem::OnMouseMove(int, const EmscriptenMouseEvent* event, void* 
     TWebWindowSystem& system = Self(self);
     if (!system.m_window)
         return EM_FALSE;
-    system.m_window->MouseMove(event->clientX, event->clientY - page::ClientTop());
+    system.m_window->MouseMove(event->clientX, event->clientY - system.m_clientTop);
     system.Repaint();
     return EM_FALSE;
 }
@@ -171,7 +176,7 @@ int TWebWindowSystem::OnMouseUp(int, const EmscriptenMouseEvent* event, void* se
     TWebWindowSystem& system = Self(self);
     if (!system.m_window || event->button != 0)
         return EM_FALSE;
-    system.m_window->MouseUp(event->clientX, event->clientY - page::ClientTop());
+    system.m_window->MouseUp(event->clientX, event->clientY - system.m_clientTop);
     system.Repaint();
     return EM_FALSE;
 }

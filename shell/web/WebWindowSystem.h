@@ -1,6 +1,7 @@
 #pragma once
 
 #include "IntervalClock.h"
+#include "Page.h"
 #include "PageWindow.h"
 #include "TWindowSystem.h"
 #include "TimerQueue.h"
@@ -46,11 +47,15 @@ private:
     // Paints what the event changed.
     void Repaint();
     void StopIntervalWhenIdle();
+    void FitToPage();
 
     TTimerQueue m_timers;
     TIntervalClock m_clock;
     long m_interval{0};
+    page::TCanvasSurface m_canvas;
     std::unique_ptr<TPageWindow> m_window;
+    // Where the client area's top-left corner lies in the page's viewport, as of the last resize.
+    std::int64_t m_clientTop{0};
     // The boxes still to show, the one showing first.
     std::deque<std::pair<std::string, std::string>> m_errors;
 };

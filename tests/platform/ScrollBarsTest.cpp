@@ -81,29 +81,4 @@ TEST(ScrollBars, NothingToScrollToShowsNoBar) {
     }
 }
 
-TEST(ScrollBars, EachRequestMovesTheBarAndNoneLeavesItsRange) {
-    // 569 wide, 384 showing: positions 0 to 185.
-    constexpr TScrollBar bar{true, 569, 384};
-    using enum TScrollRequest;
-    const struct {
-        TScrollRequest request;
-        std::int64_t from, thumb, to;
-    } cases[] = {
-        {LineOn, 0, 0, 8},       {LineBack, 20, 0, 12}, {LineBack, 5, 0, 0},  {LineOn, 180, 0, 185},
-        {PageOn, 0, 0, 185},     {PageBack, 185, 0, 0}, {Thumb, 0, 100, 100}, {Thumb, 50, -7, 0},
-        {Thumb, 50, 1000, 185},  {ToStart, 120, 0, 0},  {ToEnd, 3, 0, 185},   {LineOn, 185, 0, 185},
-        {LineBack, 300, 0, 185}, // a position past the end, left by a resize, comes back to it
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ScrolledPosition(bar, c.request, c.from, c.thumb), c.to)
-            << static_cast<int>(c.request) << " from " << c.from;
-
-    // A page shorter than the range by less than one: a page click goes to the very end.
-    EXPECT_EQ(ScrolledPosition({true, 385, 284}, PageOn, 0), 101);
-    EXPECT_EQ(ScrolledPosition({true, 1000, 284}, PageOn, 10), 294);
-    // A bar that does not show never moves.
-    for (const TScrollRequest request : {LineOn, PageOn, ToEnd, Thumb})
-        EXPECT_EQ(ScrolledPosition({false, 569, 384}, request, 0, 50), 0);
-}
-
 } // namespace

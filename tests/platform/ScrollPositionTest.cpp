@@ -20,6 +20,8 @@ TEST(ScrollPosition, ArrowsStepEightPagesStepThePageAndThePositionStaysOnTheBar)
         {PageOn, 0, 0, 200},   {PageOn, 300, 0, 369}, {PageBack, 250, 0, 50},
         {PageBack, 150, 0, 0}, {Thumb, 0, 123, 123},  {Thumb, 0, 400, 369},
         {Thumb, 100, -5, 0},   {ToStart, 200, 0, 0},  {ToEnd, 0, 0, 369},
+        // A position past the end, which a larger client area leaves, comes back to the end.
+        {LineBack, 500, 0, 369},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScrolledPosition(kShown, c.from, c.request, c.thumb), c.to)

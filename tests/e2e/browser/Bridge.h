@@ -22,7 +22,9 @@ public:
         std::filesystem::path Errors;
     };
     // A reply: its fields, and the bytes that came after it.
-    struct TReply {
+    // The exception-escape check follows JSON's noexcept move into its assertions, which do not
+    // throw.
+    struct TReply { // NOLINT(bugprone-exception-escape)
         nlohmann::json Fields;
         std::vector<unsigned char> Bytes;
     };

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <emscripten.h>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -40,9 +41,7 @@ int Run(const char* name, const TWindowSystemWrapper& wrap = {}) {
     return RunShell(1, argv, wrap);
 }
 
-} // namespace
-
-int main() {
+int RunVariant() {
     const std::optional<std::string> variant = PageParameter("variant");
     if (!variant)
         return Run("tanktoy");
@@ -66,4 +65,15 @@ int main() {
     }
     std::fprintf(stderr, "no variant \"%s\": refusing-timers or far-places\n", variant->c_str());
     return 2;
+}
+
+} // namespace
+
+int main() {
+    try {
+        return RunVariant();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "tanktoy: %s\n", error.what());
+        return 1;
+    }
 }
