@@ -1,6 +1,5 @@
-#include "Program.h"
-
 #include "ErrorReportText.h"
+#include "ShellEntry.h"
 #include "TProgram.h"
 #include "ToyForms.h"
 #include "Utf16.h"
@@ -29,7 +28,8 @@ std::wstring ModuleFileName() {
 
 } // namespace
 
-int RunWin32Toy(const TWin32WindowSystemWrapper& wrap) {
+// The application's title comes from the program's own file as Windows names it, not from argv.
+int RunShell(int /*argc*/, char* /*argv*/[], const TWindowSystemWrapper& wrap) {
     try {
         std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TWin32WindowSystem>();
         if (wrap)

@@ -1,5 +1,5 @@
-#include "Program.h"
+#include "ShellEntry.h"
 
-int main() {
-    return RunWin32Toy();
+int main(int argc, char* argv[]) {
+    return RunShell(argc, argv);
 }

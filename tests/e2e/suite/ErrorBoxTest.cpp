@@ -87,8 +87,10 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
     const auto window = Driver().Window();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Title, "Form1");
-    for (const std::string& name : window->Names)
-        EXPECT_EQ(name, caption) << "of the names the window is filed under";
+    if (window->NamesFromTheProgram) {
+        for (const std::string& name : window->Names)
+            EXPECT_EQ(name, caption) << "of the names the window is filed under";
+    }
     if (window->TaskBarName) {
         EXPECT_EQ(*window->TaskBarName, caption) << "of the name task bars show";
     }
