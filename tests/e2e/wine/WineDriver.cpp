@@ -70,7 +70,17 @@ TOutcome TWineDriver::Prepare() {
                    "REG_DWORD", "/d", std::to_string(m_logPixels), "/f"},
                   "logpixels"))
         return TOutcome::Failed() << "cannot set Wine's LogPixels to " << m_logPixels;
-    return TOutcome::Passed();
+    // The first Windows program of a session starts its services and the desktop's own process,
+    // which on a busy machine takes a while and holds back the program's first moments. The probe
+    // goes first: once it has looked for the toy's window and found none, the session is up.
+    return WaitFor(kStartDeadline, [&] {
+        const auto seen = RunToEnd({kWine, m_build.Probe.string(), "window"}, "session");
+        if (seen && seen->starts_with("none"))
+            return TOutcome::Passed();
+        return TOutcome::Failed() << "expected the probe to run in the test's Wine session and "
+                                     "find no window yet; it "
+                                  << (seen ? "said: " + *seen : std::string("failed"));
+    });
 }
 
 std::vector<std::string> TWineDriver::Command(const std::filesystem::path& program) const {
@@ -150,14 +160,28 @@ int TWineDriver::CoverRounds() const {
     return 2;
 }
 
-TOutcome TWineDriver::ResizeClient(TPoint size) {
-    // What Windows's frame and title bar add to the window on the screen, where the window
-    // manager frames it instead.
+std::optional<TPoint> TWineDriver::FrameAdds() {
     const auto windows = WindowsWindow();
     const auto screen = Display().Size(ToyWindow());
     if (!windows || !screen)
-        return TOutcome::Failed() << "the window is gone";
-    const TPoint frame = windows->Size - *screen;
+        return std::nullopt;
+    return windows->Size - *screen;
+}
+
+TOutcome TWineDriver::ResizeClient(TPoint size) {
+    // The probe's look may fail now and then on a busy machine.
+    std::optional<TPoint> added;
+    if (TOutcome known = WaitFor(kShowDeadline,
+                                 [&] {
+                                     added = FrameAdds();
+                                     if (added)
+                                         return TOutcome::Passed();
+                                     return TOutcome::Failed() << "expected the window's size on "
+                                                                  "the screen and in Windows";
+                                 });
+        !known)
+        return known;
+    const TPoint frame = *added;
     Display().Resize(ToyWindow(), size);
     auto asked = std::chrono::steady_clock::now();
     return WaitFor(kShowDeadline, [&] {

@@ -73,6 +73,9 @@ protected:
     int CoverRounds() const override;
 
 private:
+    // What Windows's frame and title bar add to the window's size on the screen, where the window
+    // manager frames it instead; nothing when either size cannot be read.
+    std::optional<kit::TPoint> FrameAdds();
     // Runs a Wine command of this test's to its end; its output, or nothing when it failed.
     std::optional<std::string> RunToEnd(std::vector<std::string> arguments,
                                         const std::string& name);
