@@ -41,14 +41,15 @@ run: build
 	$(BUILD)/tanktoy
 
 # Every test: the plain build, then the same tests built with AddressSanitizer and UBSan by GCC and
-# by Clang, then the analysers and the formatting check. One stage after another even under -j, so
-# that no two builds' window tests run at once. In each build the unit tests run first: they take
-# seconds, and a fault they find is the cheapest to read.
+# by Clang, then every test of both Windows builds under Wine, then the analysers and the
+# formatting check. One stage after another even under -j, so that no two builds' window tests
+# run at once. In each build the unit tests run first: they take seconds, and a fault they find is
+# the cheapest to read.
 test:
 	$(MAKE) test-plain
 	$(MAKE) test-sanitize
 	$(MAKE) test-clang
-	$(MAKE) test-windows-unit
+	$(MAKE) test-windows
 	$(MAKE) test-web-unit
 	$(MAKE) test-web
 	$(MAKE) lint

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The Windows installer under Wine, as a user's machine would meet it: installed silently into
-# Program Files, the toy started from its Start-menu entry (its window shown with the tank, then
-# closed), and uninstalled silently, leaving nothing of its own behind.
+# The Windows installer under Wine, as a user's machine would meet it: started as a user would,
+# it shows the licence first; installed silently into Program Files, the toy started from its
+# Start-menu entry (its window shown with the tank, then closed), and uninstalled silently,
+# leaving nothing of its own behind.
 #
-#   installer_test.sh INSTALLER BUILDS_WINE_PREFIX PICTURES_DIR
+#   installer_test.sh INSTALLER BUILDS_WINE_PREFIX PICTURES_DIR PROBE
+# PROBE is the window tests' tanktoy-probe.exe of the same build, which reads a window's texts.
 set -uo pipefail
-installer=$1 builds_prefix=$2 pictures=$3
+installer=$1 builds_prefix=$2 pictures=$3 probe=$4
 here=$(dirname "$0")
-source "$here/../desktop/desktop_checks.sh"
+source "$here/installer_checks.sh"
 need_tools wine wineserver Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert compare
 readonly deadline_wine=60 deadline_window=60 deadline_picture=30 deadline_exit=30
 
@@ -25,9 +27,11 @@ window_manager_managing() {
 }
 wait_until 20 window_manager_managing || give_up "openbox was not managing the display within 20 s"
 wineserver -p
-# The server ends with the test.
+# The server ends with the test, which ends with the status it had.
 stop_wine() {
+    local status=$?
     wineserver -k 2>/dev/null || true
+    return "$status"
 }
 trap 'stop_wine; stop_started' EXIT
 
@@ -42,6 +46,32 @@ uninstall_entry() {
 }
 
 # ---------------------------------------------------------------------------------------------
+# Its first page holds the licence's text, whitespace aside (the page has its own line ends).
+squeezed() { tr -s ' \t\r\n' ' ' | sed 's/^ //; s/ $//'; }
+licence=$(squeezed <"$here/../../LICENSE")
+[[ $installer =~ tanktoy-([0-9.]+)-win(32|64)-setup\.exe$ ]] ||
+    give_up "expected an installer named tanktoy-VERSION-win32|win64-setup.exe; saw $installer"
+# Its caption goes on with the page's name.
+title="tanktoy ${BASH_REMATCH[1]} (${BASH_REMATCH[2]}-bit) Setup"
+wine "$installer" </dev/null >"$scratch/shown.out" 2>&1 &
+started+=("$!")
+page=""
+licence_shown() {
+    page=$(wine "$probe" texts "$title" 2>/dev/null | squeezed)
+    [[ $page == *"$licence"* ]]
+}
+if wait_until "$deadline_window" licence_shown; then
+    pass "started without /S, the installer's window '$title' shows the licence"
+else
+    fail "expected the window '$title' to show the licence; its controls say: ${page:0:300}"
+fi
+# Nothing installed yet; the installer goes with the Wine server's processes.
+wineserver -k 2>/dev/null
+wineserver -w
+[[ ! -e $folder ]] && pass "showing the licence installed nothing" ||
+    fail "expected nothing in $folder before the licence was agreed to"
+wineserver -p
+
 if timeout "$deadline_wine" wine "$installer" /S </dev/null >"$scratch/install.out" 2>&1; then
     pass "the installer ran silently with /S and ended with status 0"
 else

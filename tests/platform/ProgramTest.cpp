@@ -98,7 +98,9 @@ TEST_F(Program, ADesignErrorEndsItWithOneLineAndStatusOne) {
     EXPECT_EQ(log, std::vector<std::string>{}) << "the loop ran";
 }
 
-// Given no stream, the program says it on standard error, as the real program does.
+// Given no stream, the program says it on standard error, as the real program does. A page has
+// no processes to run the test in.
+#if GTEST_HAS_DEATH_TEST
 TEST(ProgramDeathTest, ADesignErrorGoesToStandardErrorByDefault) {
     EXPECT_EXIT(
         {
@@ -107,5 +109,6 @@ TEST(ProgramDeathTest, ADesignErrorGoesToStandardErrorByDefault) {
         },
         testing::ExitedWithCode(1), "^tanktoy: no design data named Missing\\.design\n$");
 }
+#endif
 
 } // namespace

@@ -76,6 +76,10 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
     TapFollowed({TKey::Left, TKey::Space});
     const TPoint start = ShotStart(m_model);
     ASSERT_EQ(start, (TPoint{0, 60}));
+    // The box comes up while the key is handled, so that every tick from here on is its loop's.
+    // The shot is watched first: it crosses the panel within a second, and the looks at the box
+    // and the window may take longer than that on a busy machine.
+    ASSERT_TRUE(WaitForShotFlyingRight(start)) << "under the error box";
     ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
         if (Driver().ErrorBox())
             return testing::AssertionSuccess();
@@ -87,8 +91,10 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
     const auto window = Driver().Window();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Title, "Form1");
-    for (const std::string& name : window->Names)
-        EXPECT_EQ(name, caption) << "of the names the window is filed under";
+    if (window->NamesFromTheProgram) {
+        for (const std::string& name : window->Names)
+            EXPECT_EQ(name, caption) << "of the names the window is filed under";
+    }
     if (window->TaskBarName) {
         EXPECT_EQ(*window->TaskBarName, caption) << "of the name task bars show";
     }
@@ -103,7 +109,6 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
         return testing::AssertionFailure() << "expected the box's note; saw '" << shown << "'";
     }));
 
-    ASSERT_TRUE(WaitForShotFlyingRight(start)) << "under the error box";
     EXPECT_TRUE(Driver().ErrorBox()) << "expected the box still up while the shot flew on";
 
     // OK, with a real key, closes the box; the next key-down moves the tank.

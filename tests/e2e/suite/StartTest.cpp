@@ -12,9 +12,11 @@ TEST_F(Start, OneWindowNamedForm1OfTheToysClassStandsFramedAtItsDesignSize) {
     EXPECT_EQ(window->Count, 1) << "expected the toy's process to have one window";
     EXPECT_EQ(window->Title, "Form1");
     // From the executable's name.
-    EXPECT_FALSE(window->Names.empty());
-    for (const std::string& name : window->Names)
-        EXPECT_EQ(name, "tanktoy") << "of the names the window is filed under";
+    if (window->NamesFromTheProgram) {
+        EXPECT_FALSE(window->Names.empty());
+        for (const std::string& name : window->Names)
+            EXPECT_EQ(name, "tanktoy") << "of the names the window is filed under";
+    }
     if (window->TaskBarName) {
         EXPECT_EQ(*window->TaskBarName, "tanktoy") << "expected task bars to name it by the title";
     }

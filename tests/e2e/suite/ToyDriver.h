@@ -46,6 +46,9 @@ struct TWindowFacts {
     // The names a desktop files the window under: WM_CLASS's instance and class on X11, the app
     // id on Wayland.
     std::vector<std::string> Names;
+    // Whether the program gives the window those names. Not under Wine: a Windows program has no
+    // such names, and Wine files its windows under the .exe's file name in lower case.
+    bool NamesFromTheProgram{true};
     // The outer size, frame included.
     kit::TPoint OuterSize;
     // What task bars name the window by, where the window has a name for them of its own: its

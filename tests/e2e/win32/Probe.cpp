@@ -5,7 +5,10 @@
 //   tanktoy-probe window
 //       prints the toy's window as Windows has it, in one line:
 //       "place LEFT TOP size WIDTH HEIGHT shown normal|maximised|minimised menu open|closed", or
-//       "none"; the menu is the window menu or any other popup menu of the toy's.
+//       "none"; the menu is the window menu or any other popup menu of the toy's;
+//   tanktoy-probe texts TITLE
+//       prints the texts of the controls of a shown top-level window whose caption begins with
+//       TITLE, any program's, one a line, and ends with status 1 when there is no such window.
 #include "Utf16.h"
 
 #include <cstdio>
@@ -72,6 +75,50 @@ int Window() {
     return 0;
 }
 
+// A window's text asked of the window itself: GetWindowText does not ask another process's
+// controls. Nothing when it does not answer within a generous deadline.
+std::wstring TextOf(HWND window) {
+    constexpr UINT kDeadline = 5000;
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kDeadline, &length))
+        return {};
+    std::wstring text(length + 1, L'\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, kDeadline, &copied))
+        return {};
+    text.resize(copied);
+    return text;
+}
+
+BOOL CALLBACK PrintText(HWND control, LPARAM) {
+    std::puts(Utf8FromUtf16(TextOf(control)).c_str());
+    return TRUE;
+}
+
+struct TCaptionSearch {
+    std::wstring Beginning;
+    HWND Found{nullptr};
+};
+
+BOOL CALLBACK MatchCaption(HWND window, LPARAM search) {
+    auto& wanted = *reinterpret_cast<TCaptionSearch*>(search);
+    if (IsWindowVisible(window) && TextOf(window).starts_with(wanted.Beginning)) {
+        wanted.Found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int Texts(const wchar_t* title) {
+    TCaptionSearch search{.Beginning = title};
+    EnumWindows(&MatchCaption, reinterpret_cast<LPARAM>(&search));
+    if (!search.Found)
+        return 1;
+    EnumChildWindows(search.Found, &PrintText, 0);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -80,6 +127,9 @@ int wmain(int argc, wchar_t** argv) {
         return Start(std::wcstol(argv[2], nullptr, 10), argc - 3, argv + 3);
     if (command == L"window" && argc == 2)
         return Window();
-    std::fputs("usage: tanktoy-probe start SHOW PROGRAM [ARGUMENT...] | window\n", stderr);
+    if (command == L"texts" && argc == 3)
+        return Texts(argv[2]);
+    std::fputs("usage: tanktoy-probe start SHOW PROGRAM [ARGUMENT...] | window | texts TITLE\n",
+               stderr);
     return 2;
 }

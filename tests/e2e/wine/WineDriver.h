@@ -1,8 +1,6 @@
 #pragma once
 
-#include "KeyWatch.h"
-#include "ToyDriver.h"
-#include "X11Desktop.h"
+#include "X11Driver.h"
 
 #include <optional>
 #include <string>
@@ -28,22 +26,22 @@ struct TWindowsWindow {
     bool MenuOpen{false};
 };
 
-// The Windows shell's driver: the program under Wine, on an Xvfb of the test's own under openbox,
-// with a Wine prefix and so a Wine server of the test's own. What differs from X11: the window
-// is found by its name and the .exe's WM_CLASS, and its _NET_WM_PID is the Windows process, not
-// the `wine` launcher that the test started (which waits for it and ends with its status); the
-// outer size and place are Windows's own, since the frame on the screen is the window manager's.
-class TWineDriver final : public TToyDriver {
+// The Windows shell's driver: the X11 desktop's, with the program under Wine and a Wine prefix,
+// and so a Wine server, of the test's own. What differs from X11: the window's WM_CLASS names
+// the .exe, and its _NET_WM_PID is the Windows process, not the `wine` launcher that the test
+// started (which waits for it and ends with its status); the outer size and place are Windows's
+// own, since the frame on the screen is the window manager's.
+class TWineDriver final : public TX11Driver {
 public:
     explicit TWineDriver(TWindowsBuild build);
     ~TWineDriver() override;
+    TWineDriver(const TWineDriver&) = delete;
+    TWineDriver& operator=(const TWineDriver&) = delete;
 
     // Set before Start: the show command the program is started with (through the probe, in its
     // start-up information), and the screen's dots per inch (Wine's LogPixels).
     void SetShowCommand(int showCommand) { m_showCommand = showCommand; }
     void SetLogPixels(int dpi) { m_logPixels = dpi; }
-    // Starts the program and waits until its window is shown, without giving it the keyboard.
-    kit::TOutcome Launch(const TStartOptions& options);
     // Takes the window manager's bindings off Alt+Space and Alt+F4, so that they reach the program.
     kit::TOutcome ReleaseWindowManagerKeys();
     std::optional<TWindowsWindow> WindowsWindow();
@@ -54,63 +52,41 @@ public:
     // Presses and releases a key that the suite's keys do not name (F10, say).
     void TapKeySym(kit::TKeySym keysym);
 
-    void BindKeys(std::span<const TKey> keys) override;
-    kit::TOutcome Start(const TStartOptions& options) override;
-    kit::TChildProcess& Process() override { return *m_process; }
-    const std::filesystem::path& Scratch() const override { return m_desktop.Scratch(); }
-
-    void Tap(std::span<const TKey> keys) override;
-    void Chord(std::span<const TKey> keys) override;
-    void Hold(TKey key) override;
-    void Release(TKey key) override;
-    std::optional<int> KeyDownsDelivered() override;
-
-    std::optional<TWindowFacts> Window() override;
-    std::optional<kit::TPoint> WindowPlace() override;
-    std::optional<kit::TPixels> Client() override;
-    std::optional<kit::TPixels> ClientPart(kit::TPoint place, kit::TPoint size) override;
-    std::optional<kit::TPixels> Screenshot() override;
     const char* LooksMayLag() const override;
-    kit::TOutcome Settled() override;
     kit::TOutcome ResizeClient(kit::TPoint size) override;
-    void ClickClient(kit::TPoint place) override;
-
-    std::optional<TErrorBoxFacts> ErrorBox() override;
-    kit::TOutcome ErrorBoxFocused() override;
-    kit::TOutcome FocusToy() override;
-
-    kit::TOutcome Close() override;
     // Wine never tells a program that another X client destroyed its window (and on Windows no
     // other process can destroy it), so there is nothing to prove here.
     bool DestroyWindow() override { return false; }
-    void KillDisplayServer() override;
-    std::vector<std::string> UnheldDisplay() const override;
+
+protected:
+    std::vector<std::string> Settings() const override;
+    kit::TOutcome Prepare() override;
+    std::vector<std::string> Command(const std::filesystem::path& program) const override;
+    // The desktop is the test's own: a window named Form1 is the program's, whichever process
+    // Wine gave it.
+    bool MayBeProgramsProcess(pid_t /*pid*/) const override { return true; }
+    // Wine's WM_CLASS is its own: the .exe's file name in lower case.
+    bool NamesFromTheProgram() const override { return false; }
+    std::optional<kit::TDisplay::TFrame> Outer() override;
+    // Wine sets an X window's icon name, which task bars show, to its Windows window's text: the
+    // icon names of the program's windows that task bars list, one after another.
+    std::optional<std::string> TaskBarName() const override;
+    // All but the one the toy's window is transient for: the application's window of no size
+    // that owns it and stands for the program on the task bar.
+    std::vector<kit::TWindowId> ProgramWindows() const override;
+    int CoverRounds() const override;
 
 private:
-    const kit::TDisplay& Display() const { return m_desktop.Display(); }
-    std::vector<std::string> Environment() const;
+    // What Windows's frame and title bar add to the window's size on the screen, where the window
+    // manager frames it instead; nothing when either size cannot be read.
+    std::optional<kit::TPoint> FrameAdds();
     // Runs a Wine command of this test's to its end; its output, or nothing when it failed.
     std::optional<std::string> RunToEnd(std::vector<std::string> arguments,
                                         const std::string& name);
-    kit::TOutcome MakePrefix();
-    kit::TOutcome WaitForWindow();
-    kit::TOutcome CoverRound();
-    std::optional<kit::TWindowId> Box() const;
-    // The program's windows on the screen: its X clients but the one the toy's window is
-    // transient for, the application's window of no size that owns it and stands for the program
-    // on the task bar.
-    std::vector<kit::TWindowId> ShownWindows() const;
-    // The icon names of the program's windows that task bars list, one after another.
-    std::string TaskBarNames() const;
 
     TWindowsBuild m_build;
-    kit::TX11Desktop m_desktop;
     std::filesystem::path m_prefix;
     std::optional<int> m_showCommand;
     int m_logPixels{96};
-    std::optional<kit::TChildProcess> m_process;
-    kit::TWindowId m_window{0};
-    pid_t m_windowsPid{0};
-    std::optional<kit::TKeyWatch> m_watch;
     int m_commands{0};
 };

@@ -1,7 +1,7 @@
-// A test build of the program whose window system starts one timer and refuses every one after
-// it. It notes on standard output what each error box shows, read from the box itself as it
-// comes up.
-#include "ShellEntry.h"
+// The error box notes of the Windows shell's test builds, read from the message box's own
+// controls as the system activates it.
+#include "ErrorBoxNotes.h"
+
 #include "Utf16.h"
 #include "WindowSystemDecorator.h"
 
@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+#include <utility>
 #include <windows.h>
 
 namespace {
@@ -48,7 +49,8 @@ BOOL CALLBACK NoteChild(HWND child, LPARAM contents) {
     return TRUE;
 }
 
-// Notes each dialog box of this thread once, as it is first activated.
+// Notes each dialog box of this thread once, as it is first activated. A hook procedure has no
+// place of its own for state: the last box noted is kept here.
 LRESULT CALLBACK NoteBoxes(int code, WPARAM wParam, LPARAM lParam) {
     static HWND lastNoted = nullptr;
     const auto window = reinterpret_cast<HWND>(wParam);
@@ -63,30 +65,28 @@ LRESULT CALLBACK NoteBoxes(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-class TRefusingTimers final : public TWindowSystemDecorator {
+// Watches the boxes of the thread that makes it, the one whose loop shows them, while it lives.
+class TErrorBoxNotes final : public TWindowSystemDecorator {
 public:
-    using TWindowSystemDecorator::TWindowSystemDecorator;
-
-    std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override {
-        if (m_started)
-            return std::nullopt;
-        m_started = true;
-        return TWindowSystemDecorator::StartTimer(interval, std::move(tick));
+    explicit TErrorBoxNotes(std::unique_ptr<TWindowSystem> inner)
+        : TWindowSystemDecorator(std::move(inner)),
+          m_hook(SetWindowsHookExW(WH_CBT, &NoteBoxes, nullptr, GetCurrentThreadId())) {
+        // Lines end in a bare line feed, as the tests read them.
+        _setmode(_fileno(stdout), _O_BINARY);
     }
+    ~TErrorBoxNotes() override {
+        if (m_hook)
+            UnhookWindowsHookEx(m_hook);
+    }
+    TErrorBoxNotes(const TErrorBoxNotes&) = delete;
+    TErrorBoxNotes& operator=(const TErrorBoxNotes&) = delete;
 
 private:
-    bool m_started{false};
+    HHOOK m_hook;
 };
 
 } // namespace
 
-int main(int argc, char* argv[]) {
-    // Lines end in a bare line feed, as the tests read them.
-    _setmode(_fileno(stdout), _O_BINARY);
-    const HHOOK hook = SetWindowsHookExW(WH_CBT, &NoteBoxes, nullptr, GetCurrentThreadId());
-    const int status = RunShell(argc, argv, [](std::unique_ptr<TWindowSystem> shells) {
-        return std::make_unique<TRefusingTimers>(std::move(shells));
-    });
-    UnhookWindowsHookEx(hook);
-    return status;
+std::unique_ptr<TWindowSystem> WithErrorBoxNotes(std::unique_ptr<TWindowSystem> shells) {
+    return std::make_unique<TErrorBoxNotes>(std::move(shells));
 }

@@ -1,0 +1,131 @@
+# What the installer test stands on, sourced by it: the tally of checks, waiting with deadlines, a
+# private session for the programs it starts, and looking for the tank in a screenshot.
+#
+# Every check prints one PASS or FAIL line saying what was expected and what was seen; the last
+# line sums them up.
+
+passed=0
+failed=0
+pass() {
+    passed=$((passed + 1))
+    echo "PASS: $*"
+}
+fail() {
+    failed=$((failed + 1))
+    echo "FAIL: $*"
+}
+summary() {
+    echo "$passed passed, $failed failed"
+    [[ $failed -eq 0 ]]
+}
+# A failure the rest cannot go on from.
+give_up() {
+    fail "$*"
+    summary || true
+    exit 1
+}
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || give_up "the tool $tool is needed and not installed (scripts/setup test installs it)"
+    done
+}
+
+# Milliseconds since the epoch.
+now_ms() {
+    local t=${EPOCHREALTIME/./}
+    echo $((t / 1000))
+}
+
+# Runs COMMAND... every 100 ms until it succeeds (0) or SECONDS have passed (1).
+wait_until() {
+    local seconds=$1
+    shift
+    local until=$(($(now_ms) + seconds * 1000))
+    while true; do
+        if "$@"; then
+            return 0
+        fi
+        if (($(now_ms) > until)); then
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# Whether process PID is still running (one that has ended but is not reaped yet counts as ended).
+running() {
+    local state
+    kill -0 "$1" 2>/dev/null || return 1
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
+    [[ $state != Z ]]
+}
+not_running() {
+    ! running "$1"
+}
+
+# A private scratch folder, HOME and runtime directory; what is started here and added to
+# `started` is stopped when the test ends, the last started first.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tanktoy-installer.XXXXXX")
+started=()
+stop_started() {
+    local status=$? i pid
+    trap - EXIT
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+        pid=${started[i]}
+        if running "$pid"; then
+            kill -TERM "$pid" 2>/dev/null || true
+            wait_until 5 not_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
+        fi
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+    exit "$status"
+}
+trap stop_started EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+mkdir -p "$scratch/home" "$scratch/runtime"
+chmod 700 "$scratch/runtime"
+export HOME=$scratch/home
+export XDG_RUNTIME_DIR=$scratch/runtime
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+export XDG_STATE_HOME=$HOME/.local/state
+# No session bus: nothing is started on one and nothing of the user's session is reached.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/no-session-bus
+unset DISPLAY WAYLAND_DISPLAY XDG_SESSION_TYPE XAUTHORITY SESSION_MANAGER
+while read -r name; do
+    unset "$name"
+done < <(compgen -e | grep '^QT_' || true)
+ulimit -c 0
+
+# Starts Xvfb on a display of its own choosing and sets DISPLAY to it.
+start_xvfb() {
+    local width=$1 height=$2
+    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$scratch/display-number" \
+        </dev/null >"$scratch/xvfb.log" 2>&1 &
+    xvfb=$!
+    started+=("$xvfb")
+    wait_until 20 display_number_known || give_up "Xvfb did not name its display within 20 s"
+    export DISPLAY=:$(head -n 1 "$scratch/display-number")
+    wait_until 20 eval 'xdpyinfo >/dev/null 2>&1' || give_up "display $DISPLAY did not answer within 20 s"
+    echo "Xvfb is on display $DISPLAY"
+}
+display_number_known() {
+    running "$xvfb" || give_up "Xvfb ended before taking a display: $(tail -n 5 "$scratch/xvfb.log")"
+    [[ $(head -n 1 "$scratch/display-number") =~ ^[0-9]+$ ]]
+}
+
+# Where the tank stands at the start, in the window's client area (the panel's place plus the
+# tank's place on it).
+readonly tank_client_x=$((48 + 104)) tank_client_y=$((24 + 48)) tank_size=25
+
+# How many pixels of the tank-sized box at X,Y of the screenshot SHOT differ from PICTURE.
+differing_pixels() {
+    local shot=$1 x=$2 y=$3 picture=$4 out
+    convert "$shot" -crop "${tank_size}x$tank_size+$x+$y" +repage "PNG24:$scratch/box.png"
+    out=$(compare -metric AE "$scratch/box.png" "$picture" null: 2>&1) || true
+    echo "${out%% *}"
+}
