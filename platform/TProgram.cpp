@@ -3,7 +3,6 @@
 #include "Exceptions.h"
 
 #include <cstdio>
-#include <ostream>
 #include <utility>
 
 TProgram::TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title)
@@ -15,11 +14,6 @@ TProgram::TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string titl
     : TProgram(std::move(windowSystem), std::move(title)) {
     m_messages = std::move(messages);
 }
-
-TProgram::TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title,
-                   std::ostream& messages)
-    : TProgram(std::move(windowSystem), std::move(title),
-               [&messages](const std::string& line) { messages << line << std::endl; }) {}
 
 int TProgram::Run(TCreateForms createForms) {
     try {

@@ -4,7 +4,6 @@
 #include "TWindowSystem.h"
 
 #include <functional>
-#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -27,13 +26,11 @@ public:
     using TMessages = std::function<void(const std::string& line)>;
 
     // Step 1. The title is the application's (TitleFromExeName); messages go to `messages`, or
-    // to standard error through stdio: setting up the standard streams of <iostream> would cost
-    // the program about 300 KB of resident memory at start-up, and a web page 60 KB, for a line
-    // it seldom writes.
+    // to standard error through stdio. No C++ stream is linked for a line the program seldom
+    // writes: the standard streams cost about 300 KB of resident memory at start-up, a web page
+    // 60 KB, and a static Windows program 700 KB.
     TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title);
     TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title, TMessages messages);
-    TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title,
-             std::ostream& messages);
 
     // Steps 2 and 3. Returns the exit status: 0 once the loop has ended (or, on a loop that
     // returns at once, has started), 1 when a form's design data cannot be built, after one line

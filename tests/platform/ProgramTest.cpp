@@ -46,7 +46,8 @@ struct Program : testing::Test {
     TProgram Make() {
         auto inner = std::make_unique<THeadlessWindowSystem>();
         headless = inner.get();
-        return TProgram(std::make_unique<TLog>(std::move(inner), log), "tanktoy", messages);
+        return TProgram(std::make_unique<TLog>(std::move(inner), log), "tanktoy",
+                        [this](const std::string& line) { messages << line << '\n'; });
     }
 };
 
