@@ -38,6 +38,8 @@ void PrintTo(const TFlight& flight, std::ostream* out) {
 
 constexpr int kStep = 6;
 constexpr std::chrono::seconds kFlightsDeadline{30};
+// Some times a flight's length: a look that shows a flight this late is not to be waited for.
+constexpr std::chrono::seconds kUnseenOnLaggingLooks{3};
 
 // A look that found the shot whole: how many steps from its start, and when the look was taken.
 struct TSighting {
@@ -72,7 +74,8 @@ class ShotFlight : public TToyTest, public testing::WithParamInterface<TFlight> 
 protected:
     // Fires the shot and watches it until it has flown past the panel's edge, each look on the
     // way checked. The first shot of a run is hidden until its first tick has moved it one step;
-    // a shot fired afresh stands at the barrel until then.
+    // a shot fired afresh stands at the barrel until then. Where looks may lag, a flight that no
+    // look has shown for some seconds is given up, with no sightings.
     void WatchFlight(bool firstShot, TFlightSeen& flight);
 
 private:
@@ -88,7 +91,11 @@ void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
     std::ostringstream seen;
     std::optional<TClock::time_point> gone;
     std::string lastRed = "nothing red";
+    const auto unseenDeadline = Driver().LooksMayLag() ? kUnseenOnLaggingLooks : kShowDeadline;
     while (!gone && TClock::now() - flight.Fired < kShowDeadline) {
+        if (flight.Sightings.empty() && TClock::now() - flight.Fired > unseenDeadline &&
+            Driver().LooksMayLag())
+            return;
         const auto before = TClock::now();
         const std::optional<TPixels> panel = Panel();
         const auto after = TClock::now();
@@ -159,6 +166,12 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     for (int flights = 1;; ++flights) {
         TFlightSeen flight;
         ASSERT_NO_FATAL_FAILURE(WatchFlight(flights == 1, flight));
+        if (flight.Sightings.empty()) {
+            ASSERT_LT(TClock::now() - started, kFlightsDeadline)
+                << "expected the shot flying from " << table.Start << " in one of its " << flights
+                << " flights in " << Seconds(kFlightsDeadline) << " s";
+            continue;
+        }
         const TSighting& first = flight.Sightings.front();
         const TSighting& last = flight.Sightings.back();
         // However late a look shows the shot, it cannot have outrun the timer since it was fired.
