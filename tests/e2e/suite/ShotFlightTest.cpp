@@ -86,8 +86,10 @@ void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
     const TFlight& table = GetParam();
     const TPoint unit = Step(table.Facing, 1);
     const int nearest = firstShot ? kStep : 0;
-    Tap({TKey::Space});
+    // Timed from before the key is sent: the program may have handled it, and ticked, before the
+    // test is back from sending it.
     flight.Fired = TClock::now();
+    Tap({TKey::Space});
     std::ostringstream seen;
     std::optional<TClock::time_point> gone;
     std::string lastRed = "nothing red";
