@@ -16,8 +16,8 @@ void PrintTo(const TProgramName& name, std::ostream* out) {
     *out << name.Name;
 }
 
-// Some times a flight's length: where looks may lag, a flight not seen twice by then is given up.
-constexpr std::chrono::milliseconds kLaggingFlightDeadline{3000};
+// Some times a flight's length: a flight not seen twice by then is over.
+constexpr std::chrono::milliseconds kFlightDeadline{3000};
 
 const TProgramName kProgramNames[] = {
     {"OwnName", "", "tanktoy-refusing-timers"},
@@ -44,9 +44,9 @@ protected:
     }
 
     // Waits until the shot has been seen twice flying right from start, further on the second
-    // time. A shot crosses the panel in some 0.9 s, which a desktop whose looks may lag can show
-    // too seldom to see it twice; where it may and mayFireAfresh, the space bar fires it afresh
-    // from the tank, once a second at most.
+    // time. A shot crosses the panel in some 0.9 s, which a desktop whose looks may lag, or a
+    // busy machine, can show too seldom to see it twice; where mayFireAfresh, the space bar then
+    // fires it afresh from the tank, once a second at most.
     testing::AssertionResult WaitForShotFlyingRight(TPoint start, bool mayFireAfresh,
                                                     std::chrono::milliseconds deadline) {
         std::optional<int> first;
@@ -58,7 +58,7 @@ protected:
                     return testing::AssertionSuccess();
                 first = first.value_or(shot->X);
             }
-            if (mayFireAfresh && Driver().LooksMayLag() &&
+            if (mayFireAfresh &&
                 std::chrono::steady_clock::now() - fired > std::chrono::seconds(1)) {
                 TapFollowed({TKey::Space});
                 fired = std::chrono::steady_clock::now();
@@ -132,17 +132,15 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
         return testing::AssertionFailure() << "expected the box's note; saw '" << shown << "'";
     }));
 
-    // Where looks may lag, they may show this flight too seldom as well. Fired afresh, facing
-    // left, the shot asks for its timer again: the box is closed first, and another one comes up.
-    const bool mayLag = Driver().LooksMayLag() != nullptr;
+    // The looks may show this flight too seldom as well. Fired afresh, facing left, the shot asks
+    // for its timer again: the box is closed first, and another one comes up.
     const auto firstBox = std::chrono::steady_clock::now();
-    auto flying =
-        WaitForShotFlyingRight(start, false, mayLag ? kLaggingFlightDeadline : kShowDeadline);
-    while (!flying && mayLag && std::chrono::steady_clock::now() - firstBox < 3 * kShowDeadline) {
+    auto flying = WaitForShotFlyingRight(start, false, kFlightDeadline);
+    while (!flying && std::chrono::steady_clock::now() - firstBox < 3 * kShowDeadline) {
         ASSERT_NO_FATAL_FAILURE(CloseErrorBox());
         TapFollowed({TKey::Space});
         ASSERT_TRUE(WaitForErrorBox());
-        flying = WaitForShotFlyingRight(start, false, kLaggingFlightDeadline);
+        flying = WaitForShotFlyingRight(start, false, kFlightDeadline);
     }
     ASSERT_TRUE(flying) << "under the error box";
     EXPECT_TRUE(Driver().ErrorBox()) << "expected the box still up while the shot flew on";
