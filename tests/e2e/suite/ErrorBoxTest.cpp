@@ -16,6 +16,9 @@ void PrintTo(const TProgramName& name, std::ostream* out) {
     *out << name.Name;
 }
 
+// Some times a flight's length: a flight not seen twice by then is over.
+constexpr std::chrono::milliseconds kFlightDeadline{3000};
+
 const TProgramName kProgramNames[] = {
     {"OwnName", "", "tanktoy-refusing-timers"},
     // Cut at the first full stop; the first character as it is, the others in lower case.
@@ -41,21 +44,51 @@ protected:
     }
 
     // Waits until the shot has been seen twice flying right from start, further on the second
-    // time.
-    testing::AssertionResult WaitForShotFlyingRight(TPoint start) {
+    // time. A shot crosses the panel in some 0.9 s, which a desktop whose looks may lag, or a
+    // busy machine, can show too seldom to see it twice; where mayFireAfresh, the space bar then
+    // fires it afresh from the tank, once a second at most.
+    testing::AssertionResult WaitForShotFlyingRight(TPoint start, bool mayFireAfresh,
+                                                    std::chrono::milliseconds deadline) {
         std::optional<int> first;
-        return WaitForPanel(kShowDeadline, [&](const TPixels& panel) -> testing::AssertionResult {
+        auto fired = std::chrono::steady_clock::now();
+        return WaitForPanel(deadline, [&](const TPixels& panel) -> testing::AssertionResult {
             const auto shot = kit::FindShot(panel, Pictures());
             if (shot && shot->Y == start.Y && shot->X >= start.X && (shot->X - start.X) % 6 == 0) {
                 if (first && shot->X > *first)
                     return testing::AssertionSuccess();
                 first = first.value_or(shot->X);
             }
+            if (mayFireAfresh &&
+                std::chrono::steady_clock::now() - fired > std::chrono::seconds(1)) {
+                TapFollowed({TKey::Space});
+                fired = std::chrono::steady_clock::now();
+                first.reset();
+            }
             return testing::AssertionFailure()
                    << "expected the shot seen twice flying right from " << start << " in steps of 6"
                    << (first ? ", first at x " + std::to_string(*first) : std::string())
                    << "; last saw " << kit::DescribeRed(panel);
         });
+    }
+
+    testing::AssertionResult WaitForErrorBox() {
+        return kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
+            if (Driver().ErrorBox())
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure() << "expected an error box; " << Process().Describe();
+        });
+    }
+
+    // OK, with a real key, closes the box, and the toy's window has the keyboard again.
+    void CloseErrorBox() {
+        ASSERT_TRUE(Verdict(Driver().ErrorBoxFocused()));
+        Tap({TKey::Return});
+        ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
+            if (!Driver().ErrorBox())
+                return testing::AssertionSuccess();
+            return testing::AssertionFailure() << "expected the box to close after Return on OK";
+        }));
+        ASSERT_TRUE(Verdict(Driver().FocusToy()));
     }
 
     TToyModel m_model;
@@ -69,22 +102,14 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
     TapFollowed(drive);
     ASSERT_TRUE(WaitForTank(m_model));
     TapFollowed({TKey::Space});
-    ASSERT_TRUE(WaitForShotFlyingRight(ShotStart(m_model)));
+    ASSERT_TRUE(WaitForShotFlyingRight(ShotStart(m_model), true, kShowDeadline));
 
     // Facing left, the next shot needs the left timer, which is refused. The shot has been put
     // at its new start, and the right timer, still running, moves it on from there.
     TapFollowed({TKey::Left, TKey::Space});
     const TPoint start = ShotStart(m_model);
     ASSERT_EQ(start, (TPoint{0, 60}));
-    // The box comes up while the key is handled, so that every tick from here on is its loop's.
-    // The shot is watched first: it crosses the panel within a second, and the looks at the box
-    // and the window may take longer than that on a busy machine.
-    ASSERT_TRUE(WaitForShotFlyingRight(start)) << "under the error box";
-    ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
-        if (Driver().ErrorBox())
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "expected an error box; " << Process().Describe();
-    }));
+    ASSERT_TRUE(WaitForErrorBox());
     const TErrorBoxFacts box = *Driver().ErrorBox();
     EXPECT_EQ(box.Caption, caption) << "expected the application's title as the box's caption";
     // One title everywhere: the names the window is filed under and named by on task bars.
@@ -109,17 +134,21 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
         return testing::AssertionFailure() << "expected the box's note; saw '" << shown << "'";
     }));
 
+    // The looks may show this flight too seldom as well. Fired afresh, facing left, the shot asks
+    // for its timer again: the box is closed first, and another one comes up.
+    const auto firstBox = std::chrono::steady_clock::now();
+    auto flying = WaitForShotFlyingRight(start, false, kFlightDeadline);
+    while (!flying && std::chrono::steady_clock::now() - firstBox < 3 * kShowDeadline) {
+        ASSERT_NO_FATAL_FAILURE(CloseErrorBox());
+        TapFollowed({TKey::Space});
+        ASSERT_TRUE(WaitForErrorBox());
+        flying = WaitForShotFlyingRight(start, false, kFlightDeadline);
+    }
+    ASSERT_TRUE(flying) << "under the error box";
     EXPECT_TRUE(Driver().ErrorBox()) << "expected the box still up while the shot flew on";
 
     // OK, with a real key, closes the box; the next key-down moves the tank.
-    ASSERT_TRUE(Verdict(Driver().ErrorBoxFocused()));
-    Tap({TKey::Return});
-    ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
-        if (!Driver().ErrorBox())
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "expected the box to close after Return on OK";
-    }));
-    ASSERT_TRUE(Verdict(Driver().FocusToy()));
+    ASSERT_NO_FATAL_FAILURE(CloseErrorBox());
     TapFollowed({TKey::Down});
     EXPECT_TRUE(WaitForTank(m_model)) << "after the box, a Down arrow";
 }

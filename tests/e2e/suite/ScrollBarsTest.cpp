@@ -14,20 +14,22 @@ protected:
 
     // Waits until a look at the whole client area shows what expected wants, and then that a look
     // once the program has handled everything sent and shown it still does: the program shows or
-    // hides a bar a turn of its loop after a resize, and may paint without it first.
+    // hides a bar a turn of its loop after a resize, and may paint without it first. Settling
+    // may itself resize the window and size it back (on Wayland), after which the program may
+    // again paint once with the bars of the size between; so the looks once settled are polled
+    // too, which passes only once the program shows what expected wants at the size it is back
+    // at.
     testing::AssertionResult WaitForView(const TExpectation& expected) {
-        const auto seen = WaitWhileRunning(kShowDeadline, [&] {
-            if (auto looked = Look(); !looked)
-                return looked;
+        const auto looked = [&] {
+            if (auto look = Look(); !look)
+                return look;
             return expected(m_view);
-        });
-        if (!seen)
+        };
+        if (const auto seen = WaitWhileRunning(kShowDeadline, looked); !seen)
             return seen;
         if (auto settled = Settled(); !settled)
             return settled;
-        if (auto looked = Look(); !looked)
-            return looked;
-        return expected(m_view) << " (once settled)";
+        return WaitWhileRunning(kShowDeadline, looked) << " (once settled)";
     }
     testing::AssertionResult Look() {
         m_client = Driver().Client();

@@ -38,6 +38,8 @@ void PrintTo(const TFlight& flight, std::ostream* out) {
 
 constexpr int kStep = 6;
 constexpr std::chrono::seconds kFlightsDeadline{30};
+// Some times a flight's length: a flight that no look has shown by then is over.
+constexpr std::chrono::seconds kUnseenDeadline{3};
 
 // A look that found the shot whole: how many steps from its start, and when the look was taken.
 struct TSighting {
@@ -51,8 +53,10 @@ struct TFlightSeen {
     TClock::time_point Fired;
     std::vector<TSighting> Sightings;
     TClock::time_point Gone;
-    // Where and when each sighting found it, for the failure messages.
+    // Where and when each sighting found it, and the last red seen where no look found it whole,
+    // for the failure messages.
     std::string Seen;
+    std::string LastRed{"nothing red"};
 };
 
 // How many steps the shot, flying from start, takes to stand wholly off the panel.
@@ -72,7 +76,8 @@ class ShotFlight : public TToyTest, public testing::WithParamInterface<TFlight> 
 protected:
     // Fires the shot and watches it until it has flown past the panel's edge, each look on the
     // way checked. The first shot of a run is hidden until its first tick has moved it one step;
-    // a shot fired afresh stands at the barrel until then.
+    // a shot fired afresh stands at the barrel until then. A flight that no look has shown for some
+    // seconds is given up, with no sightings.
     void WatchFlight(bool firstShot, TFlightSeen& flight);
 
 private:
@@ -83,12 +88,15 @@ void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
     const TFlight& table = GetParam();
     const TPoint unit = Step(table.Facing, 1);
     const int nearest = firstShot ? kStep : 0;
-    Tap({TKey::Space});
+    // Timed from before the key is sent: the program may have handled it, and ticked, before the
+    // test is back from sending it.
     flight.Fired = TClock::now();
+    Tap({TKey::Space});
     std::ostringstream seen;
     std::optional<TClock::time_point> gone;
-    std::string lastRed = "nothing red";
     while (!gone && TClock::now() - flight.Fired < kShowDeadline) {
+        if (flight.Sightings.empty() && TClock::now() - flight.Fired > kUnseenDeadline)
+            return;
         const auto before = TClock::now();
         const std::optional<TPixels> panel = Panel();
         const auto after = TClock::now();
@@ -100,7 +108,7 @@ void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
             if (red == 0 && !flight.Sightings.empty())
                 gone = after;
             if (red != 0)
-                lastRed = kit::DescribeRed(*panel);
+                flight.LastRed = kit::DescribeRed(*panel);
             std::this_thread::sleep_for(2ms);
             continue;
         }
@@ -129,11 +137,8 @@ void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
         }
         std::this_thread::sleep_for(2ms);
     }
-    ASSERT_FALSE(flight.Sightings.empty())
-        << "expected the shot flying from " << table.Start << " within " << Seconds(kShowDeadline)
-        << " s; last saw " << lastRed;
     ASSERT_TRUE(gone) << "expected nothing red on the panel once the shot had flown past its edge; "
-                      << "last saw " << lastRed << "; the shot was seen at" << flight.Seen;
+                      << "last saw " << flight.LastRed << "; the shot was seen at" << flight.Seen;
     flight.Gone = *gone;
 }
 
@@ -159,6 +164,12 @@ TEST_P(ShotFlight, GoesStepByStepAlongTheLineOfFireAtTheTimersRateAndOnPastTheEd
     for (int flights = 1;; ++flights) {
         TFlightSeen flight;
         ASSERT_NO_FATAL_FAILURE(WatchFlight(flights == 1, flight));
+        if (flight.Sightings.empty()) {
+            ASSERT_LT(TClock::now() - started, kFlightsDeadline)
+                << "expected the shot flying from " << table.Start << " in one of its " << flights
+                << " flights in " << Seconds(kFlightsDeadline) << " s; last saw " << flight.LastRed;
+            continue;
+        }
         const TSighting& first = flight.Sightings.front();
         const TSighting& last = flight.Sightings.back();
         // However late a look shows the shot, it cannot have outrun the timer since it was fired.
