@@ -15,11 +15,21 @@ TEST(ScrollPosition, ArrowsStepEightPagesStepThePageAndThePositionStaysOnTheBar)
         TScrollRequest request;
         std::int64_t from, thumb, to;
     } cases[] = {
-        {LineOn, 0, 0, 8},     {LineOn, 365, 0, 369}, {LineOn, 369, 0, 369},
-        {LineBack, 8, 0, 0},   {LineBack, 3, 0, 0},   {LineBack, 100, 0, 92},
-        {PageOn, 0, 0, 200},   {PageOn, 300, 0, 369}, {PageBack, 250, 0, 50},
-        {PageBack, 150, 0, 0}, {Thumb, 0, 123, 123},  {Thumb, 0, 400, 369},
-        {Thumb, 100, -5, 0},   {ToStart, 200, 0, 0},  {ToEnd, 0, 0, 369},
+        {LineOn, 0, 0, 8},
+        {LineOn, 365, 0, 369},
+        {LineOn, 369, 0, 369},
+        {LineBack, 8, 0, 0},
+        {LineBack, 3, 0, 0},
+        {LineBack, 100, 0, 92},
+        {PageOn, 0, 0, 200},
+        {PageOn, 300, 0, 369},
+        {PageBack, 250, 0, 50},
+        {PageBack, 150, 0, 0},
+        {Thumb, 0, 123, 123},
+        {Thumb, 0, 400, 369},
+        {Thumb, 100, -5, 0},
+        {ToStart, 200, 0, 0},
+        {ToEnd, 0, 0, 369},
         // A position past the end, which a larger client area leaves, comes back to the end.
         {LineBack, 500, 0, 369},
     };
