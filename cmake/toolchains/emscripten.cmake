@@ -1,6 +1,8 @@
 # Builds for the web with Debian's emscripten: its own toolchain file, with exceptions on at
 # compile and link (without them emscripten builds silently and no `catch` ever catches), and the
-# built programs (the unit tests) run under node.
+# built programs (the unit tests) run under node. The exceptions are WebAssembly's own: with
+# emscripten's JavaScript ones every call that may throw goes out to the script and back, and the
+# script is a third larger. A build folder keeps the flags it was first configured with.
 execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE TANKTOY_EMSCRIPTEN_ROOT
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
@@ -24,7 +26,7 @@ endif()
 
 include(${TANKTOY_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
-set(CMAKE_C_FLAGS_INIT "-fexceptions")
-set(CMAKE_CXX_FLAGS_INIT "-fexceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
 

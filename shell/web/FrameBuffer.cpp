@@ -4,7 +4,8 @@
 
 void TFrameBuffer::Resize(TSize size) {
     m_size = {std::max<std::int64_t>(0, size.Width), std::max<std::int64_t>(0, size.Height)};
-    m_pixels.assign(static_cast<std::size_t>(m_size.Width * m_size.Height), 0);
+    m_pixels =
+        std::make_unique<std::uint32_t[]>(static_cast<std::size_t>(m_size.Width * m_size.Height));
 }
 
 std::uint32_t TFrameBuffer::Rgba(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {

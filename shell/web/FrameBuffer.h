@@ -4,7 +4,7 @@
 #include "TSize.h"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // The client area's pixels as the page's 2D canvas takes them (ImageData): rows top-down, each
 // pixel the bytes R, G, B, A.
@@ -22,16 +22,18 @@ public:
     // Fills the part of `area` inside the buffer.
     void Fill(const TRect& area, std::uint32_t pixel);
     std::uint32_t* Row(std::int64_t y) {
-        return m_pixels.data() + static_cast<std::size_t>(y * m_size.Width);
+        return m_pixels.get() + static_cast<std::size_t>(y * m_size.Width);
     }
     std::uint32_t At(std::int64_t x, std::int64_t y) const {
         return m_pixels[static_cast<std::size_t>(y * m_size.Width + x)];
     }
     const std::uint8_t* Bytes() const {
-        return reinterpret_cast<const std::uint8_t*>(m_pixels.data());
+        return reinterpret_cast<const std::uint8_t*>(m_pixels.get());
     }
 
 private:
     TSize m_size;
-    std::vector<std::uint32_t> m_pixels;
+    // An array, not a vector: it is zeroed by one memset, where a vector of this size was zeroed
+    // element by element through calls left in at -Os, the slowest step of the first frame.
+    std::unique_ptr<std::uint32_t[]> m_pixels;
 };
