@@ -14,6 +14,14 @@ elseif(MSVC)
     target_compile_options(tanktoy_flags INTERFACE /W4 $<$<BOOL:${TANKTOY_WERROR}>:/WX>)
 endif()
 
+# Each function and datum in a section of its own, so that the linker drops what nothing calls:
+# the program then maps only code it can run (the pictures' encoder, for one, is the tools' and
+# the tests', not the program's).
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    target_compile_options(tanktoy_flags INTERFACE -ffunction-sections -fdata-sections)
+    target_link_options(tanktoy_flags INTERFACE -Wl,--gc-sections)
+endif()
+
 if(TANKTOY_SANITIZE)
     # MinGW's runtime and emscripten's have no AddressSanitizer.
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR WIN32 OR EMSCRIPTEN)
