@@ -14,25 +14,17 @@ std::optional<TTimerId> TQtWindowSystem::StartTimer(Cardinal interval, std::func
         startTimer(static_cast<int>(std::min<Cardinal>(interval, INT_MAX)), Qt::PreciseTimer);
     if (id == 0)
         return std::nullopt;
-    m_ticks[id] = std::move(tick);
+    m_ticks.Add(static_cast<TTimerId>(id), std::move(tick));
     return static_cast<TTimerId>(id);
 }
 
 void TQtWindowSystem::StopTimer(TTimerId timer) {
-    const auto found = m_ticks.find(static_cast<int>(timer));
-    if (found == m_ticks.end())
-        return;
-    killTimer(found->first);
-    m_ticks.erase(found);
+    if (m_ticks.Remove(timer))
+        killTimer(static_cast<int>(timer));
 }
 
 void TQtWindowSystem::timerEvent(QTimerEvent* event) {
-    const auto found = m_ticks.find(event->timerId());
-    if (found == m_ticks.end())
-        return;
-    // A copy, since the tick may stop its own timer.
-    const std::function<void()> tick = found->second;
-    tick();
+    m_ticks.Fire(static_cast<TTimerId>(event->timerId()));
 }
 
 void TQtWindowSystem::Invalidate(const TForm& form, const TRect& area) {

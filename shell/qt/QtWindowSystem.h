@@ -2,10 +2,10 @@
 
 #include "FormWindow.h"
 #include "TWindowSystem.h"
+#include "TimerTicks.h"
 #include "WindowGoneWatch.h"
 
 #include <QObject>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -31,7 +31,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    std::map<int, std::function<void()>> m_ticks;
+    TTimerTicks m_ticks;
     std::unique_ptr<TFormWindow> m_window;
     // Ends the loop when another program destroys the window, as closing it would.
     std::optional<TWindowGoneWatch> m_windowGone;

@@ -57,35 +57,23 @@ std::optional<TTimerId> TWin32WindowSystem::StartTimer(Cardinal interval,
     if (SetTimer(m_timerWindow, timer, interval, nullptr) == 0)
         return std::nullopt;
     m_lastTimer = timer;
-    m_ticks[timer] = std::move(tick);
+    m_ticks.Add(static_cast<TTimerId>(timer), std::move(tick));
     return static_cast<TTimerId>(timer);
 }
 
 void TWin32WindowSystem::StopTimer(TTimerId timer) {
-    const auto found = m_ticks.find(static_cast<UINT_PTR>(timer));
-    if (found == m_ticks.end())
-        return;
-    KillTimer(m_timerWindow, found->first);
-    m_ticks.erase(found);
+    if (m_ticks.Remove(timer))
+        KillTimer(m_timerWindow, static_cast<UINT_PTR>(timer));
 }
 
 LRESULT CALLBACK TWin32WindowSystem::TimerWindowProcedure(HWND window, UINT message, WPARAM wParam,
                                                           LPARAM lParam) {
     auto* self = reinterpret_cast<TWin32WindowSystem*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_TIMER && self) {
-        self->Tick(static_cast<UINT_PTR>(wParam));
+        self->m_ticks.Fire(static_cast<TTimerId>(wParam));
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-void TWin32WindowSystem::Tick(UINT_PTR timer) {
-    const auto found = m_ticks.find(timer);
-    if (found == m_ticks.end())
-        return;
-    // A copy, since the tick may stop its own timer.
-    const std::function<void()> tick = found->second;
-    tick();
 }
 
 void TWin32WindowSystem::Invalidate(const TForm& form, const TRect& area) {

@@ -3,8 +3,8 @@
 #include "ApplicationWindow.h"
 #include "FormWindow.h"
 #include "TWindowSystem.h"
+#include "TimerTicks.h"
 
-#include <map>
 #include <memory>
 #include <windows.h>
 
@@ -34,12 +34,11 @@ public:
 private:
     static LRESULT CALLBACK TimerWindowProcedure(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam);
-    void Tick(UINT_PTR timer);
 
     HINSTANCE m_instance;
     HWND m_timerWindow{nullptr};
     UINT_PTR m_lastTimer{0};
-    std::map<UINT_PTR, std::function<void()>> m_ticks;
+    TTimerTicks m_ticks;
     // Names the program on the task bar and owns the main form's window.
     std::unique_ptr<TApplicationWindow> m_applicationWindow;
     std::unique_ptr<TFormWindow> m_window;
