@@ -22,6 +22,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_SYSTEM_NAME STREQUAL "Lin
     target_link_options(tanktoy_flags INTERFACE -Wl,--gc-sections)
 endif()
 
+# Built for size wherever it is optimised: the toy's work is a few handlers that run in well under
+# a microsecond, and what it costs on every run is its resident pages.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(tanktoy_flags INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:-Os>)
+endif()
+
 if(TANKTOY_SANITIZE)
     # MinGW's runtime and emscripten's have no AddressSanitizer.
     if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" OR WIN32 OR EMSCRIPTEN)

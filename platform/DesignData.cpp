@@ -1,8 +1,8 @@
 #include "DesignData.h"
 
+#include "AsciiText.h"
 #include "Exceptions.h"
 
-#include <cctype>
 #include <charconv>
 #include <functional>
 #include <optional>
@@ -104,10 +104,10 @@ private:
     }
 
     static bool IsName(std::string_view text) {
-        if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_'))
+        if (text.empty() || !(IsAsciiLetter(text[0]) || text[0] == '_'))
             return false;
         for (char c : text)
-            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_'))
+            if (!(IsAsciiLetter(c) || IsAsciiDigit(c) || c == '_'))
                 return false;
         return true;
     }
@@ -146,7 +146,7 @@ private:
             return ParseString(text);
         if (text == "true" || text == "false")
             return text == "true";
-        if (text.front() == '-' || std::isdigit(static_cast<unsigned char>(text.front()))) {
+        if (text.front() == '-' || IsAsciiDigit(text.front())) {
             std::int64_t number = 0;
             const auto [end, error] =
                 std::from_chars(text.data(), text.data() + text.size(), number);

@@ -1,6 +1,6 @@
 #include "ErrorReportText.h"
 
-#include <cctype>
+#include "AsciiText.h"
 
 std::string TitleFromExeName(std::string_view exePath) {
     // Windows paths may use either separator.
@@ -8,7 +8,7 @@ std::string TitleFromExeName(std::string_view exePath) {
         exePath.remove_prefix(slash + 1);
     std::string title(exePath.substr(0, exePath.find('.')));
     for (std::size_t i = 1; i < title.size(); ++i)
-        title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+        title[i] = ToAsciiLower(title[i]);
     return title;
 }
 

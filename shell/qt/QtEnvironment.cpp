@@ -25,6 +25,8 @@ bool MaySessionBusExist() {
 void PrepareQtEnvironment() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    if (!qEnvironmentVariableIsSet("QT_IM_MODULE"))
+        qputenv("QT_IM_MODULE", "none");
     qunsetenv("SESSION_MANAGER");
     // An address of a kind that D-Bus knows to refuse at once.
     if (!MaySessionBusExist())

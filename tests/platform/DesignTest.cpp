@@ -120,6 +120,7 @@ TEST_F(DesignTest, AFaultyDesignSaysWhereAndWhat) {
         {8, "        Left 48", "test.design:8: expected 'Name: TClass' or 'Property = value'"},
         {8, "        Left = 48px", "test.design:8: '48px' is not a valid integer"},
         {8, "        Left =", "test.design:8: a property without a value"},
+        {7, "    P\u00e4nel: TPanel", "test.design:7: 'P\u00e4nel' is not a valid component name"},
         {8, "\tLeft = 48", "test.design:8: indent with spaces, not tabs"},
         {3, "    Caption = \"Form1", "test.design:3: a string without its closing quote"},
         {4, "    OnCreate = FormKeyDown",

@@ -38,6 +38,7 @@ TEST(ErrorReportText, TitleIsTheFileNameCutAtItsFirstFullStop) {
         {"Z:\\games\\TankToy.exe", "Tanktoy"},     // a Windows path
         {"Z:\\games/tools\\Tank.Toy.exe", "Tank"}, // either separator, the last one counts
         {"C:\\.hidden", ""},
+        {"/usr/games/\u00dcBERTANK\u00c4", "\u00dcbertank\u00c4"}, // only ASCII letters are lowered
     };
     for (const auto& c : cases)
         EXPECT_EQ(TitleFromExeName(c.path), c.title) << "path: " << c.path;

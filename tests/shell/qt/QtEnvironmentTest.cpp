@@ -57,7 +57,7 @@ struct TCase {
 
 class QtEnvironment : public testing::TestWithParam<TCase> {};
 
-TEST_P(QtEnvironment, AsksQtForOneWakeupATickNoSessionAndNoBusWhereThereIsNone) {
+TEST_P(QtEnvironment, AsksQtForOneWakeupATickNoInputMethodNoSessionAndNoBusWhereThereIsNone) {
     const TCase& c = GetParam();
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
@@ -95,13 +95,14 @@ INSTANTIATE_TEST_SUITE_P(
                           false,
                           false,
                           {{"QT_XCB_NO_MITSHM", "1"},
+                           {"QT_IM_MODULE", "none"},
                            {"SESSION_MANAGER", unset},
                            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus"}}},
-                    TCase{"TheUsersOwnTransportStays",
-                          {{"QT_XCB_NO_MITSHM", "0"}},
+                    TCase{"TheUsersOwnTransportAndInputMethodStay",
+                          {{"QT_XCB_NO_MITSHM", "0"}, {"QT_IM_MODULE", "ibus"}},
                           false,
                           false,
-                          {{"QT_XCB_NO_MITSHM", "0"}}},
+                          {{"QT_XCB_NO_MITSHM", "0"}, {"QT_IM_MODULE", "ibus"}}},
                     TCase{"ABusInTheRuntimeFolderIsLeftToBeFound",
                           {{"DBUS_SESSION_BUS_ADDRESS", unset}},
                           true,
