@@ -85,6 +85,9 @@ void TWebWindowSystem::CloseErrorBox() {
 
 void TWebWindowSystem::Run(TForm& mainForm) {
     m_window = std::make_unique<TPageWindow>(mainForm, m_canvas);
+    // Measured before the caption's text changes the page, so that the measuring needs no fresh
+    // layout: the caption's line has a fixed height, so its text cannot move the client area.
+    FitToPage();
     page::SetCaption(mainForm.Caption());
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true,
                                     &TWebWindowSystem::OnKeyDown);
@@ -97,7 +100,6 @@ void TWebWindowSystem::Run(TForm& mainForm) {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
                                     &TWebWindowSystem::OnMouseUp);
     emscripten_set_click_callback(ErrorBoxButton, this, false, &TWebWindowSystem::OnErrorBoxOk);
-    FitToPage();
     Repaint();
     page::MarkReady();
 }
