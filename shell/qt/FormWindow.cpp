@@ -95,7 +95,7 @@ void TFormWindow::KeyDown(const QKeyEvent& event) {
 
 bool TFormWindow::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Paint) {
-        Paint(static_cast<QPaintEvent*>(event)->rect());
+        Paint(static_cast<QPaintEvent*>(event)->region());
         return true;
     }
     if (event->type() == QEvent::Resize)
@@ -103,15 +103,24 @@ bool TFormWindow::viewportEvent(QEvent* event) {
     return QAbstractScrollArea::viewportEvent(event);
 }
 
-void TFormWindow::Paint(const QRect& dirty) {
+void TFormWindow::Paint(const QRegion& dirty) {
     QPainter painter(viewport());
     // Pictures stay crisp when a screen scales the window up.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QPoint offset = ScrollOffset();
     painter.translate(-offset);
     TQtCanvas canvas(painter, palette());
-    const QRect area = dirty.translated(offset);
-    m_form.PaintClient(canvas, TRect::FromBounds(area.x(), area.y(), area.width(), area.height()));
+    // One rectangle at a time: clipped to a single rectangle, Qt copies pictures straight, where
+    // a clip of several (the shot's old and new places when it is fired again) sends every span
+    // of them through its general, far larger drawing code.
+    const bool severalRects = dirty.rectCount() > 1;
+    for (const QRect& rect : dirty) {
+        const QRect area = rect.translated(offset);
+        if (severalRects)
+            painter.setClipRect(area);
+        m_form.PaintClient(canvas,
+                           TRect::FromBounds(area.x(), area.y(), area.width(), area.height()));
+    }
 }
 
 void TFormWindow::scrollContentsBy(int dx, int dy) {

@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QMargins>
+#include <QRegion>
 #include <QSize>
 
 class TForm;
@@ -30,7 +31,7 @@ protected:
 
 private:
     void KeyDown(const class QKeyEvent& event);
-    void Paint(const QRect& dirty);
+    void Paint(const QRegion& dirty);
     void UpdateScrollBars();
     void FitOuterSizeToFrame();
     // The size to give the window for its outer size to be the form's, inside this frame.
