@@ -233,7 +233,7 @@ pictures: build
 # Retakes the README's screenshot: an end-to-end test leaves it in the build.
 screenshot: setup-test build
 	ctest --test-dir $(BUILD) --output-on-failure -R 'ShotFlight.*RightAlongTheTanksRow'
-	cp $(BUILD)/tests/e2e/screenshot.png docs/screenshot.png
+	cp $(BUILD)/tests/e2e/x11/screenshot.png docs/screenshot.png
 
 # Retakes the README's screenshot of the 64-bit program under Wine.
 screenshot-windows: wine-e2e-build
