@@ -16,8 +16,8 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-build windows test-windows-unit wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
-        test-sanitize configure-clang test-clang lint format-check bench package pictures screenshot \
+.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-configure web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-configure windows-build windows test-windows-unit wine-e2e-configure wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+        test-sanitize configure-clang test-clang lint lint-linux lint-windows lint-web format-check bench package pictures screenshot \
         format clean
 
 setup:
@@ -41,9 +41,9 @@ run: build
 	$(BUILD)/tanktoy
 
 # Every test: the plain build, then the same tests built with AddressSanitizer and UBSan by GCC and
-# by Clang, then every test of both Windows builds under Wine, then the analysers and the
-# formatting check. One stage after another even under -j, so that no two builds' window tests
-# run at once. In each build the unit tests run first: they take seconds, and a fault they find is
+# by Clang, then every test of both Windows builds under Wine, then the web build's unit tests
+# under node and its page in a headless browser, then the analysers and the formatting check. One
+# stage after another even under -j, so that no two builds' window tests run at once. In each build the unit tests run first: they take seconds, and a fault they find is
 # the cheapest to read.
 test:
 	$(MAKE) test-plain
@@ -65,9 +65,10 @@ endef
 # The page, built by emscripten: build-web/web/ is the folder users get, a static folder that any
 # web server serves as it is; build-web/web-test/ is the test build, whose parameters choose a test
 # variant. Size matters more than speed here, so it is built for size, without debug information.
-web-build: setup-web
+web-configure: setup-web
 	cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=MinSizeRel -DTANKTOY_WERROR=ON \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake
+web-build: web-configure
 	cmake --build $(WEBDIR) -j $(JOBS)
 
 # Builds the page and serves its folder on this machine alone, at a free port that it prints.
@@ -117,12 +118,19 @@ test-clang: configure-clang
 # The toy cross-built for 32-bit (i686) and 64-bit (x86_64) Windows, each in a build folder of its
 # own with a Wine prefix of its own, made before ctest lists the tests (which runs the programs
 # under Wine). $(1) is the folder, $(2) the processor.
-define windows-build
+define windows-configure
 	cmake -S . -B $(1) $(CMAKE_FLAGS) -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-$(2).cmake
+endef
+define windows-build
+	$(call windows-configure,$(1),$(2))
 	cmake --build $(1) -j $(JOBS)
 	bash scripts/wine-prefix $(1)/wineprefix
 endef
 WINE_TESTS = WINEPREFIX=$(abspath $(1))/wineprefix WINEDEBUG=-all $(CTEST) $(1)
+
+# The 64-bit build configured alone, for the analysers.
+windows-configure: setup-windows
+	$(call windows-configure,$(WINDIR64),x86_64)
 
 windows-build: setup-windows
 	$(call windows-build,$(WINDIR32),i686)
@@ -139,9 +147,10 @@ test-windows-unit: windows-build
 
 # The window tests of both builds run on this machine, built by its own compiler in a folder of
 # their own, given the two Windows build folders.
-wine-e2e-build: windows-build
+wine-e2e-configure: setup-test
 	cmake -S . -B $(WINE_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
 	    -DTANKTOY_WINDOWS_I686=$(abspath $(WINDIR32)) -DTANKTOY_WINDOWS_X86_64=$(abspath $(WINDIR64))
+wine-e2e-build: windows-build wine-e2e-configure
 	cmake --build $(WINE_E2E) -j $(JOBS) --target behaviour_wine_i686 behaviour_wine_x86_64
 
 # Every Windows test of both builds: the unit tests first, then the installers, then the windows
@@ -153,22 +162,54 @@ test-windows: test-windows-unit wine-e2e-build
 
 # clang-tidy with the checks in .clang-tidy, and cppcheck, over our sources; Qt's and GoogleTest's
 # headers are not ours to change. Clang's count of warnings it hid in those headers is left out.
-# The sources that include Qt take longest, so they go first (tests/ and shell/ sort last). The
-# sources that drive Wine (the wine folders) and the browser (the browser folder) are read through
-# the compile databases of the builds of their window tests, and the web sources (the web folders)
-# through the page's build's, with what emscripten's compiler driver adds to its command lines
-# (EMSCRIPTEN_TIDY). The Windows sources (the win32 folders) are built by MinGW's GCC alone,
-# whose C++ headers Clang does not find: cppcheck reads them from the 64-bit build's database. The
-# web sources (the web folders) likewise, from the page's build, with what it needs to know of
-# emscripten's macros (.cppcheck-emscripten.cfg).
+# `make lint` lints what this machine can build: the Linux sources always, the Windows sources
+# where MinGW-w64 is installed (`bash scripts/setup windows`), the web sources where emscripten is
+# (`bash scripts/setup web`). Each part reads the compile database of a build that is only
+# configured, never built.
 TIDY = xargs -P $(JOBS) -n 1 clang-tidy --quiet
 TIDY_QUIET = { grep -v '^[0-9]* warnings\? \(and [0-9]* errors\? \)\?generated\.$$' || true; }
 CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,performance,portability \
 	    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem \
 	    --suppressions-list=.cppcheck-suppressions
+# The sources that only the other platforms' builds compile, or the builds of their window tests:
+# the Windows sources (the win32 folders, and the probe the Wine driver runs under Wine), the
+# sources that drive Wine (the wine folders), the web sources (the web folders) and those that
+# drive the browser (the browser folder).
+NOT_LINUX = '/win32/\|/wine/\|/web/\|/browser/'
+WINE_SOURCES = git ls-files '*/wine/*.cpp' | grep -v '^tests/e2e/wine/probe/'
+HAVE_WINDOWS = $(shell command -v x86_64-w64-mingw32-g++ >/dev/null && echo yes)
+HAVE_WEB = $(shell command -v em++ >/dev/null && echo yes)
+
+lint:
+	$(MAKE) lint-linux
+	$(if $(HAVE_WINDOWS),$(MAKE) lint-windows,@echo "lint: no MinGW-w64 here: the Windows sources are not linted")
+	$(if $(HAVE_WEB),$(MAKE) lint-web,@echo "lint: no emscripten here: the web sources are not linted")
+
+# The Linux sources (the sources that include Qt take longest, so they go first: tests/ and shell/
+# sort last), through Clang's sanitizer build's database.
+lint-linux: SHELL := bash
+lint-linux: .SHELLFLAGS := -o pipefail -c
+lint-linux: configure-clang
+	git ls-files '*.cpp' | grep -v $(NOT_LINUX) | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
+	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
+
+# The sources that drive Wine, through the database of the build of their window tests; the
+# Windows sources, built by MinGW's GCC alone, whose C++ headers Clang does not find, by cppcheck
+# alone, from the 64-bit build's database.
+lint-windows: SHELL := bash
+lint-windows: .SHELLFLAGS := -o pipefail -c
+lint-windows: windows-configure wine-e2e-configure
+	$(WINE_SOURCES) | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
+	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
+	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' \
+	    --file-filter='*/wine/probe/*' --library=windows
+
 # Clang reads the web sources as emscripten's compiler driver would have it. For the WebAssembly
 # target, clang-tidy takes the playfield's `extern TForm1* Form1;` for a dynamically initialized
 # variable in a header, which it is not on any target: that check is left to the other builds.
+# cppcheck reads them from the page's build, with what it needs to know of emscripten's macros
+# (.cppcheck-emscripten.cfg); the sources that drive the browser come through the database of the
+# build of its window tests.
 EMSCRIPTEN_SYSROOT = $(shell em-config CACHE)/sysroot
 EMSCRIPTEN_TIDY = --checks=-bugprone-dynamic-static-initializers \
 	--extra-arg=--target=wasm32-unknown-emscripten \
@@ -176,17 +217,12 @@ EMSCRIPTEN_TIDY = --checks=-bugprone-dynamic-static-initializers \
 	--extra-arg=-DEMSCRIPTEN --extra-arg=-D_LIBCPP_ABI_VERSION=2 \
 	--extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/compat \
 	--extra-arg=-isystem$(EMSCRIPTEN_SYSROOT)/include/c++/v1
-lint: SHELL := bash
-lint: .SHELLFLAGS := -o pipefail -c
-lint: configure-clang wine-e2e-build web-build web-e2e-configure
-	git ls-files '*.cpp' | grep -v '/win32/\|/wine/\|/web/\|/browser/' | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
-	git ls-files '*/wine/*.cpp' | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
+lint-web: SHELL := bash
+lint-web: .SHELLFLAGS := -o pipefail -c
+lint-web: web-configure web-e2e-configure
 	git ls-files '*/browser/*.cpp' | $(TIDY) -p $(WEB_E2E) 2>&1 | $(TIDY_QUIET)
 	git ls-files '*/web/*.cpp' | $(TIDY) -p $(WEBDIR) $(EMSCRIPTEN_TIDY) 2>&1 | $(TIDY_QUIET)
-	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
-	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
 	$(CPPCHECK) --project=$(WEB_E2E)/compile_commands.json --file-filter='*/browser/*'
-	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' --library=windows
 	$(CPPCHECK) --project=$(WEBDIR)/compile_commands.json --file-filter='*/web/*' \
 	    --library=.cppcheck-emscripten.cfg
 
@@ -233,7 +269,7 @@ pictures: build
 # Retakes the README's screenshot: an end-to-end test leaves it in the build.
 screenshot: setup-test build
 	ctest --test-dir $(BUILD) --output-on-failure -R 'ShotFlight.*RightAlongTheTanksRow'
-	cp $(BUILD)/tests/e2e/screenshot.png docs/screenshot.png
+	cp $(BUILD)/tests/e2e/x11/screenshot.png docs/screenshot.png
 
 # Retakes the README's screenshot of the 64-bit program under Wine.
 screenshot-windows: wine-e2e-build

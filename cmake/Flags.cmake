@@ -1,7 +1,7 @@
 # The project's own compile and link flags, as one interface target that each of our targets
 # links: warnings by the compiler's own spelling, warnings as errors on request, and the
-# sanitizers where the compiler and the platform have them. Imported targets (Qt, GoogleTest)
-# are left alone.
+# sanitizers where the compiler and the platform have them. Other projects' targets (Qt,
+# GoogleTest, Google Benchmark) are left alone.
 option(TANKTOY_WERROR "Treat compiler warnings as errors" OFF)
 option(TANKTOY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
@@ -40,8 +40,13 @@ if(TANKTOY_SANITIZE)
 endif()
 
 # Links tanktoy_flags into every target that the folders below dir build, so that no target,
-# a new shell's included, can be left without them.
+# a new shell's included, can be left without them. Only the project's own folders: a library
+# built from its sources here (GoogleTest, for another platform) keeps its own flags.
 function(tanktoy_apply_flags dir)
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${dir}" NORMALIZE ours)
+    if(NOT ours)
+        return()
+    endif()
     get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
         get_target_property(type ${target} TYPE)

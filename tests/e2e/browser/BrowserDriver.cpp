@@ -170,10 +170,6 @@ public:
                             // The tab shows the page's title, which is its name above.
                             .TaskBarName = std::nullopt};
     }
-    std::optional<TPoint> WindowPlace() override {
-        // The browser's window is the user's to place; a page cannot place it.
-        return std::nullopt;
-    }
     std::optional<TPixels> Client() override { return Look({{"op", "look"}, {"whole", true}}); }
     std::optional<TPixels> ClientPart(TPoint place, TPoint size) override {
         return Look({{"op", "look"},
@@ -225,15 +221,20 @@ public:
         // The user closes the tab; the bridge then ends with status 0.
         return m_bridge->Send({{"op", "close"}});
     }
-    bool DestroyWindow() override {
-        // No other program can close a page's tab.
-        return false;
+    const char* Lacks(TAbility ability) const override {
+        switch (ability) {
+        case TAbility::PlacingItsWindow:
+            return "the browser's window is the user's to place: a page cannot place it";
+        case TAbility::DestroyingTheWindowFromOutside:
+            return "no other program can close a page's tab";
+        case TAbility::LosingItsDisplayServer:
+            return "a page has no display server of its own: its browser killed would test the "
+                   "bridge, not the page";
+        case TAbility::StartingOnAnUnheldDisplay:
+            return "a page starts no program and names no display";
+        }
+        return nullptr;
     }
-    void KillDisplayServer() override {
-        // The nearest a page has: its browser killed.
-        Expect(m_bridge->Send({{"op", "killBrowser"}}));
-    }
-    std::vector<std::string> UnheldDisplay() const override { return {}; }
 
 private:
     // A command that cannot fail unless the bridge has gone, which every test then sees as the
@@ -268,7 +269,7 @@ private:
 
     std::optional<TPixels> Look(const nlohmann::json& command) {
         TBridge::TReply reply;
-        if (!m_bridge || !m_bridge->Send(command, reply))
+        if (!m_bridge->Send(command, reply))
             return std::nullopt;
         return PixelsOf(reply);
     }

@@ -42,13 +42,16 @@ TEST_F(End, ClosingTheWindowEndsTheProgramWithStatus0) {
 }
 
 TEST_F(End, AWindowDestroyedByAnotherClientEndsTheProgramAsClosingItWouldWithStatus0) {
+    if (const char* why = Driver().Lacks(TAbility::DestroyingTheWindowFromOutside))
+        GTEST_SKIP() << why;
     ASSERT_NO_FATAL_FAILURE(FireAShot());
-    if (!Driver().DestroyWindow())
-        GTEST_SKIP() << "on Wayland a window is its own client's: no other client can destroy it";
+    Driver().DestroyWindow();
     ExpectEndedWithStatus0("another client destroyed its window");
 }
 
 TEST_F(End, WhenTheDisplayServerGoesAwayTheProgramEndsWithinASecondSayingSoInOneLine) {
+    if (const char* why = Driver().Lacks(TAbility::LosingItsDisplayServer))
+        GTEST_SKIP() << why;
     ASSERT_NO_FATAL_FAILURE(FireAShot());
     Driver().KillDisplayServer();
     const auto exit = WaitForExit("its display server was gone", 1s);

@@ -1,39 +1,24 @@
 // A timer that cannot start, in the real window: the test build of the program starts its
 // first timer and refuses every one after it. Its error box's caption is the application's
-// title, made from the program's file name.
+// title, made from the name of the file the program was started from.
 #include "BehaviourTest.h"
 
 namespace {
 
-struct TProgramName {
-    const char* Name;
-    // Empty for the test build under its own name.
-    const char* CopyNamed;
-    const char* Caption;
-};
-
-void PrintTo(const TProgramName& name, std::ostream* out) {
-    *out << name.Name;
-}
-
 // Some times a flight's length: a flight not seen twice by then is over.
 constexpr std::chrono::milliseconds kFlightDeadline{3000};
 
-const TProgramName kProgramNames[] = {
-    {"OwnName", "", "tanktoy-refusing-timers"},
-    // Cut at the first full stop; the first character as it is, the others in lower case.
-    {"CopyWithFullStops", "TankToy-REFUSING.Timers.bin", "Tanktoy-refusing"},
-    // A name that begins with a full stop gives the empty title, and so no name at all.
-    {"CopyNamedFromAFullStop", ".hidden", ""},
-};
+// The test build started from a copy under another name, and the title the program makes of it:
+// so the caption can only come from the file started. (The rule's cases are the layer's tests'.)
+constexpr const char* kCopyNamed = "TankToy-REFUSING.Timers.bin";
+constexpr const char* kTitle = "Tanktoy-refusing";
 
-class ErrorBox : public TBehaviourTest, public testing::WithParamInterface<TProgramName> {
+class ErrorBox : public TBehaviourTest {
 protected:
     void SetUp() override {
         TBehaviourTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(Start({.Program = REFUSING_TIMERS_PROGRAM,
-                                       .Arguments = {},
-                                       .CopyNamed = GetParam().CopyNamed}));
+        ASSERT_NO_FATAL_FAILURE(
+            Start({.Program = REFUSING_TIMERS_PROGRAM, .Arguments = {}, .CopyNamed = kCopyNamed}));
     }
 
     // Sends keys and follows them in the model.
@@ -94,8 +79,8 @@ protected:
     TToyModel m_model;
 };
 
-TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheToyAfterOK) {
-    const std::string caption = GetParam().Caption;
+TEST_F(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheToyAfterOK) {
+    const std::string caption = kTitle;
     // The first shot flies right from near the panel's left edge: its timer starts.
     std::vector<TKey> drive(26, TKey::Left);
     drive.push_back(TKey::Right);
@@ -152,10 +137,5 @@ TEST_P(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
     TapFollowed({TKey::Down});
     EXPECT_TRUE(WaitForTank(m_model)) << "after the box, a Down arrow";
 }
-
-INSTANTIATE_TEST_SUITE_P(Names, ErrorBox, testing::ValuesIn(kProgramNames),
-                         [](const testing::TestParamInfo<TProgramName>& info) {
-                             return std::string(info.param.Name);
-                         });
 
 } // namespace

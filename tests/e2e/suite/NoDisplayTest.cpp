@@ -9,6 +9,8 @@ namespace {
 class NoDisplay : public TBehaviourTest {};
 
 TEST_F(NoDisplay, OneThatNoServerHoldsIsNamedInOneLineAndTheProgramExitsWithStatus1) {
+    if (const char* why = Driver().Lacks(TAbility::StartingOnAnUnheldDisplay))
+        GTEST_SKIP() << why;
     const kit::TScratchDirectory scratch;
     kit::TChildProcess toy({
         .Arguments = {TANKTOY_PROGRAM},

@@ -56,42 +56,38 @@ protected:
     TClientView m_view;
 };
 
-// What a look must show: each bar shown or not, where that is given, and the panel's place.
+// What a look must show: each bar shown or not, and the panel's place.
 struct TShown {
-    std::optional<bool> Horizontal;
-    std::optional<bool> Vertical;
+    bool Horizontal{false};
+    bool Vertical{false};
     TPoint PanelPlace;
 
     testing::AssertionResult operator()(const TClientView& view) const {
-        const bool bars = (!Horizontal || view.Horizontal() == *Horizontal) &&
-                          (!Vertical || view.Vertical() == *Vertical);
-        if (bars && view.PanelPlace == PanelPlace)
+        if (view.Horizontal() == Horizontal && view.Vertical() == Vertical &&
+            view.PanelPlace == PanelPlace)
             return testing::AssertionSuccess();
-        auto failure = testing::AssertionFailure() << "expected";
-        if (Horizontal)
-            failure << (*Horizontal ? " a" : " no") << " horizontal bar,";
-        if (Vertical)
-            failure << (*Vertical ? " a" : " no") << " vertical bar,";
-        return failure << " the panel at " << PanelPlace << "; saw " << view;
+        return testing::AssertionFailure()
+               << "expected" << (Horizontal ? " a" : " no") << " horizontal bar,"
+               << (Vertical ? " a" : " no") << " vertical bar, the panel at " << PanelPlace
+               << "; saw " << view;
     }
 };
 
+// Which bar a size calls for, at each edge of the panel's reach, is the layer's rule and its tests'
+// table; here each bar comes and goes in the real window, and both go again at the reach itself,
+// whatever bars the window had before.
 TEST_F(ScrollBars, ShowWhereTheClientAreaIsNarrowerOrLowerThanThePanelReachesAndGoAgain) {
     const TPoint reach = Layout().ScrollExtent();
     ASSERT_EQ(reach, (TPoint{569, 385})) << "the panel's right and bottom edges, as designed";
     const TPoint panel = Layout().PanelPlace;
-    // Nothing where a bar may or may not show: one bar takes room, which may call the other.
     const struct {
         TPoint Size;
         TShown Shown;
     } sizes[] = {
         {reach, {false, false, panel}},
-        {reach - TPoint{1, 0}, {true, std::nullopt, panel}},
-        {reach - TPoint{0, 1}, {std::nullopt, true, panel}},
-        {reach - TPoint{1, 1}, {true, true, panel}},
         {{reach.X + 40, reach.Y - 1}, {false, true, panel}},
         {{reach.X - 1, reach.Y + 40}, {true, false, panel}},
-        {reach + TPoint{1, 1}, {false, false, panel}},
+        {reach - TPoint{1, 1}, {true, true, panel}},
         {reach, {false, false, panel}},
     };
     for (const auto& size : sizes) {

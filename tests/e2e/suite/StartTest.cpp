@@ -33,8 +33,8 @@ TEST_F(Start, OneWindowNamedForm1OfTheToysClassStandsFramedAtItsDesignSize) {
 }
 
 TEST_F(Start, TheFramedWindowStandsAtItsDesignPlace) {
-    if (!Driver().WindowPlace())
-        GTEST_SKIP() << "the compositor places every window; a program cannot place its own";
+    if (const char* why = Driver().Lacks(TAbility::PlacingItsWindow))
+        GTEST_SKIP() << why;
     EXPECT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
         const auto place = Driver().WindowPlace();
         if (place == Layout().WindowPlace)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,18 @@ enum class TKey {
     // Keys that the toolkit knows and that have no Windows virtual-key code.
     F25,
     Calculator,
+};
+
+// What some checks need that not every desktop can do.
+enum class TAbility {
+    // The program placing its own window on the screen.
+    PlacingItsWindow,
+    // Another program destroying the toy's window.
+    DestroyingTheWindowFromOutside,
+    // A display server of the program's own, which can go away under it.
+    LosingItsDisplayServer,
+    // Starting the program on a display that no server holds.
+    StartingOnAnUnheldDisplay,
 };
 
 // What a driver starts: the toy, or a test build of it, under its own file name or a copy's.
@@ -90,9 +103,9 @@ public:
     virtual std::optional<int> KeyDownsDelivered() = 0;
 
     virtual std::optional<TWindowFacts> Window() = 0;
-    // The frame's outer top-left corner on the screen; nothing where the program cannot place its
-    // window.
-    virtual std::optional<kit::TPoint> WindowPlace() = 0;
+    // The frame's outer top-left corner on the screen, where the program places its window; nothing
+    // while it cannot be read.
+    virtual std::optional<kit::TPoint> WindowPlace() { throw Lacking(TAbility::PlacingItsWindow); }
     // The client area's pixels (the scroll bars in it included) as the screen shows them, or of a
     // part of it; nothing once the window is gone or not wholly shown.
     virtual std::optional<kit::TPixels> Client() = 0;
@@ -119,12 +132,27 @@ public:
     // Closes the window as a user would: Alt+F4 where the window manager binds it, the close
     // button of the title bar where not.
     virtual kit::TOutcome Close() = 0;
-    // Another program destroys the window; false where no program can.
-    virtual bool DestroyWindow() = 0;
+    // Another program destroys the window.
+    virtual void DestroyWindow() { throw Lacking(TAbility::DestroyingTheWindowFromOutside); }
     // Ends the display server at once, as a crash would.
-    virtual void KillDisplayServer() = 0;
+    virtual void KillDisplayServer() { throw Lacking(TAbility::LosingItsDisplayServer); }
     // Settings (NAME=value) that name a display no server holds.
-    virtual std::vector<std::string> UnheldDisplay() const = 0;
+    virtual std::vector<std::string> UnheldDisplay() const {
+        throw Lacking(TAbility::StartingOnAnUnheldDisplay);
+    }
+
+    // Why this desktop cannot do what a check needs, in its own words; nullptr where it can. A
+    // check that needs it is skipped with this reason; a driver that lacks an ability leaves out
+    // the calls above that only it needs.
+    virtual const char* Lacks(TAbility ability) const = 0;
+
+private:
+    // What a call that the desktop cannot make throws, should a check make it all the same.
+    std::logic_error Lacking(TAbility ability) const {
+        const char* why = Lacks(ability);
+        return std::logic_error(std::string("a check asked the desktop for what it lacks: ") +
+                                (why ? why : "(it says it has it, but does not do it)"));
+    }
 };
 
 // The driver of the shell this suite is built for.

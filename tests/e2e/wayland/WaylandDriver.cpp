@@ -97,10 +97,6 @@ public:
                             // Task bars name a Wayland window by its app id.
                             .TaskBarName = std::nullopt};
     }
-    std::optional<TPoint> WindowPlace() override {
-        // Wayland leaves the place of every window to the compositor.
-        return std::nullopt;
-    }
     std::optional<TPixels> Client() override {
         if (!m_view)
             return std::nullopt;
@@ -216,10 +212,22 @@ public:
         m_desktop->Click();
         return TOutcome::Passed();
     }
-    bool DestroyWindow() override { return false; }
     void KillDisplayServer() override { m_desktop->KillCompositor(); }
     std::vector<std::string> UnheldDisplay() const override {
         return {"WAYLAND_DISPLAY=tanktoy-held-by-none", "QT_QPA_PLATFORM=wayland"};
+    }
+    const char* Lacks(TAbility ability) const override {
+        switch (ability) {
+        case TAbility::PlacingItsWindow:
+            return "Wayland leaves the place of every window to the compositor: a program cannot "
+                   "place its own";
+        case TAbility::DestroyingTheWindowFromOutside:
+            return "a Wayland window is its own client's: no other client can destroy it";
+        case TAbility::LosingItsDisplayServer:
+        case TAbility::StartingOnAnUnheldDisplay:
+            return nullptr;
+        }
+        return nullptr;
     }
 
 private:

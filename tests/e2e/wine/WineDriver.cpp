@@ -217,6 +217,23 @@ TOutcome TWineDriver::ResizeClient(TPoint size) {
     });
 }
 
+const char* TWineDriver::Lacks(TAbility ability) const {
+    switch (ability) {
+    case TAbility::PlacingItsWindow:
+        return nullptr;
+    case TAbility::DestroyingTheWindowFromOutside:
+        return "Wine never tells a program that another X client destroyed its window, and on "
+               "Windows no other process can destroy it";
+    case TAbility::LosingItsDisplayServer:
+        return "a Windows program has no display server: when Wine loses its X server, Xlib ends "
+               "the process, saying so in its own words";
+    case TAbility::StartingOnAnUnheldDisplay:
+        return "a Windows program names no display: Wine opens the X display for it, and it is "
+               "Wine that would say it cannot";
+    }
+    return nullptr;
+}
+
 const char* TWineDriver::LooksMayLag() const {
     return "Wine copies what the program draws to the screen from a picture of its own, when the "
            "program waits for its next message, which a busy machine may hold back";

@@ -54,9 +54,7 @@ public:
 
     const char* LooksMayLag() const override;
     kit::TOutcome ResizeClient(kit::TPoint size) override;
-    // Wine never tells a program that another X client destroyed its window (and on Windows no
-    // other process can destroy it), so there is nothing to prove here.
-    bool DestroyWindow() override { return false; }
+    const char* Lacks(TAbility ability) const override;
 
 protected:
     std::vector<std::string> Settings() const override;

@@ -254,9 +254,8 @@ TOutcome TX11Driver::Close() {
     return TOutcome::Passed();
 }
 
-bool TX11Driver::DestroyWindow() {
+void TX11Driver::DestroyWindow() {
     Display().Destroy(m_window);
-    return true;
 }
 
 void TX11Driver::KillDisplayServer() {

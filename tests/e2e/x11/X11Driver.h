@@ -46,9 +46,11 @@ public:
     kit::TOutcome FocusToy() override;
 
     kit::TOutcome Close() override;
-    bool DestroyWindow() override;
+    void DestroyWindow() override;
     void KillDisplayServer() override;
     std::vector<std::string> UnheldDisplay() const override;
+    // An X11 desktop can do all the suite asks.
+    const char* Lacks(TAbility /*ability*/) const override { return nullptr; }
 
 protected:
     const kit::TDisplay& Display() const { return m_desktop.Display(); }

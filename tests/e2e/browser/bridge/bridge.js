@@ -8,7 +8,6 @@
 // a page or browser that dies ends it with status 1.
 //
 //   node bridge.js --page FILE [--query TEXT] --width W --height H
-const fs = require('fs');
 const net = require('net');
 const path = require('path');
 const { chromium } = require('playwright-core');
@@ -233,15 +232,6 @@ async function main() {
     },
     async click({ x, y }) {
       await page.mouse.click(shown.client.x + x, shown.client.y + y);
-    },
-    // The browser is this process's only child.
-    async killBrowser() {
-      for (const entry of fs.readdirSync('/proc')) {
-        if (!/^\d+$/.test(entry)) continue;
-        const stat = fs.readFileSync(`/proc/${entry}/stat`, 'utf8');
-        if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === process.pid)
-          process.kill(Number(entry), 'SIGKILL');
-      }
     },
     async close() {
       closing = true;

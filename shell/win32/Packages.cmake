@@ -43,3 +43,6 @@ add_custom_command(OUTPUT ${TANKTOY_ZIP_FILE}
     COMMENT "Zipping ${name}.zip"
     VERBATIM)
 add_custom_target(windows_packages ALL DEPENDS ${TANKTOY_INSTALLER} ${TANKTOY_ZIP_FILE})
+# For their tests (tests/installer).
+set(TANKTOY_INSTALLER ${TANKTOY_INSTALLER} PARENT_SCOPE)
+set(TANKTOY_ZIP_FILE ${TANKTOY_ZIP_FILE} PARENT_SCOPE)
