@@ -13,8 +13,9 @@ install(FILES ${TANKTOY_PACKAGING}/copyright
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 set(CPACK_PACKAGE_CONTACT "tanktoy developers <tanktoy@example.org>")
 # The changelog's entries are the release notes, the newest for the project's version.
-tanktoy_debian_changelog(${CMAKE_CURRENT_BINARY_DIR}/changelog "${CPACK_PACKAGE_CONTACT}")
-tanktoy_gzip(${CMAKE_CURRENT_BINARY_DIR}/changelog changelog TANKTOY_CHANGELOG)
+# (Not at the top of the build folder, where make would take it for the target of that name.)
+tanktoy_debian_changelog(${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog "${CPACK_PACKAGE_CONTACT}")
+tanktoy_gzip(${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog changelog TANKTOY_CHANGELOG)
 add_custom_target(changelog ALL DEPENDS ${TANKTOY_CHANGELOG})
 install(FILES ${TANKTOY_CHANGELOG}
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
