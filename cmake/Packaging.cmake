@@ -22,6 +22,8 @@ install(FILES ${TANKTOY_CHANGELOG}
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tanktoy)
+# All of project()'s version: CPack's own is its first three numbers.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "tanktoy developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard toy: drive a little tank and fire shots")
 set(CPACK_PACKAGE_DESCRIPTION [=[
