@@ -9,6 +9,8 @@ WINDIR64   ?= build-windows-x86_64
 WINE_E2E   ?= build-windows-e2e
 WEBDIR     ?= build-web
 WEB_E2E    ?= build-web-e2e
+RELEASEDIR  = build-release
+RECHECKDIR = build-release-check
 JOBS       ?= $(shell nproc)
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
@@ -16,7 +18,7 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web web-configure web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-configure windows-build windows test-windows-unit wine-e2e-configure wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web setup-release release release-check web-configure web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-configure windows-build windows test-windows-unit wine-e2e-configure wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint lint-linux lint-windows lint-web format-check bench package pictures screenshot \
         format clean
 
@@ -32,6 +34,8 @@ setup-windows:
 	@bash scripts/setup windows
 setup-web:
 	@bash scripts/setup web
+setup-release:
+	@bash scripts/setup release
 
 build: setup
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
@@ -42,8 +46,10 @@ run: build
 
 # Every test: the plain build, then the same tests built with AddressSanitizer and UBSan by GCC and
 # by Clang, then every test of both Windows builds under Wine, then the web build's unit tests
-# under node and its page in a headless browser, then the analysers and the formatting check. One
-# stage after another even under -j, so that no two builds' window tests run at once. In each build the unit tests run first: they take seconds, and a fault they find is
+# under node and its page in a headless browser, then the release built twice and compared (with
+# what is not committed yet, as the tests have it), then the analysers and the formatting check.
+# One stage after another even under -j, so that no two builds' window tests run at once. In each
+# build the unit tests run first: they take seconds, and a fault they find is
 # the cheapest to read.
 test:
 	$(MAKE) test-plain
@@ -52,6 +58,7 @@ test:
 	$(MAKE) test-windows
 	$(MAKE) test-web-unit
 	$(MAKE) test-web
+	$(MAKE) release-check ALLOW_DIRTY=1
 	$(MAKE) lint
 	$(MAKE) format-check
 
@@ -262,6 +269,16 @@ bench-web: web-e2e-build
 package: setup-package build
 	cmake --build $(BUILD) --target package
 
+# Every platform's release file of the last commit, with their checksums, into release/; the
+# builds are in build-release/. It refuses a tree with changes not committed unless ALLOW_DIRTY=1.
+release: setup-release
+	JOBS=$(JOBS) bash scripts/release
+
+# The release, then the same again from its source archive alone in build-release-check/: fails,
+# showing where, unless the two are the same bytes.
+release-check: setup-release
+	JOBS=$(JOBS) bash scripts/release check
+
 # Redraws the five sprite pictures from their generator into pictures/.
 pictures: build
 	cmake --build $(BUILD) --target pictures
@@ -284,4 +301,5 @@ format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E) $(WEBDIR) $(WEB_E2E)
+	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E) $(WEBDIR) $(WEB_E2E) \
+	    $(RELEASEDIR) $(RECHECKDIR)

@@ -4,6 +4,7 @@
 # GoogleTest, Google Benchmark) are left alone.
 option(TANKTOY_WERROR "Treat compiler warnings as errors" OFF)
 option(TANKTOY_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TANKTOY_REPRODUCIBLE "Name no build folder in what is built, for release files that two folders build alike" OFF)
 
 add_library(tanktoy_flags INTERFACE)
 
@@ -26,6 +27,18 @@ endif()
 # a microsecond, and what it costs on every run is its resident pages.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(tanktoy_flags INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:-Os>)
+endif()
+
+# A Windows program's header carries the time it was linked unless told not to; nothing reads it.
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_link_options(tanktoy_flags INTERFACE -Wl,--no-insert-timestamp)
+endif()
+
+# The source and build folders' paths, which the debug information and __FILE__ carry, are
+# written relative to them: two builds of one source in two folders then make the same bytes.
+if(TANKTOY_REPRODUCIBLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(tanktoy_flags INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+        -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
 endif()
 
 if(TANKTOY_SANITIZE)

@@ -5,12 +5,19 @@ include(GNUInstallDirs)
 set(TANKTOY_APP_ID org.example.tanktoy)
 set(TANKTOY_DATA ${PROJECT_SOURCE_DIR}/data)
 find_program(GZIP gzip REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/ReleaseNotes.cmake)
+
+# The AppStream description's releases and the manual page's version and date come from the
+# project's version and the release notes.
+set(TANKTOY_METAINFO ${CMAKE_CURRENT_BINARY_DIR}/${TANKTOY_APP_ID}.metainfo.xml)
+configure_file(${TANKTOY_DATA}/${TANKTOY_APP_ID}.metainfo.xml.in ${TANKTOY_METAINFO} @ONLY)
+configure_file(${TANKTOY_DATA}/tanktoy.6.in ${CMAKE_CURRENT_BINARY_DIR}/tanktoy.6 @ONLY)
 
 # The program has a component of its own: the Debian package puts it elsewhere.
 install(TARGETS tanktoy RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT program)
 install(FILES ${TANKTOY_DATA}/${TANKTOY_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT toy)
-install(FILES ${TANKTOY_DATA}/${TANKTOY_APP_ID}.metainfo.xml
+install(FILES ${TANKTOY_METAINFO}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT toy)
 # The Debian package carries the licence in its copyright file instead, as Debian asks.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
@@ -29,6 +36,6 @@ function(tanktoy_gzip file name out)
 endfunction()
 
 # Manual pages are installed compressed, as man reads them and Debian's tools expect.
-tanktoy_gzip(${TANKTOY_DATA}/tanktoy.6 tanktoy.6 TANKTOY_MANPAGE)
+tanktoy_gzip(${CMAKE_CURRENT_BINARY_DIR}/tanktoy.6 tanktoy.6 TANKTOY_MANPAGE)
 add_custom_target(manpage ALL DEPENDS ${TANKTOY_MANPAGE})
 install(FILES ${TANKTOY_MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT toy)

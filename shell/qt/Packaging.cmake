@@ -11,15 +11,20 @@ install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comme
 
 install(FILES ${TANKTOY_PACKAGING}/copyright
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
-tanktoy_gzip(${TANKTOY_PACKAGING}/changelog changelog TANKTOY_CHANGELOG)
+set(CPACK_PACKAGE_CONTACT "tanktoy developers <tanktoy@example.org>")
+# The changelog's entries are the release notes, the newest for the project's version.
+# (Not at the top of the build folder, where make would take it for the target of that name.)
+tanktoy_debian_changelog(${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog "${CPACK_PACKAGE_CONTACT}")
+tanktoy_gzip(${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog changelog TANKTOY_CHANGELOG)
 add_custom_target(changelog ALL DEPENDS ${TANKTOY_CHANGELOG})
 install(FILES ${TANKTOY_CHANGELOG}
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tanktoy)
+# All of project()'s version: CPack's own is its first three numbers.
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "tanktoy developers")
-set(CPACK_PACKAGE_CONTACT "tanktoy developers <tanktoy@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard toy: drive a little tank and fire shots")
 set(CPACK_PACKAGE_DESCRIPTION [=[
 A green tank, seen from above, stands on a playfield in a window of its own.

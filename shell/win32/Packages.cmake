@@ -19,7 +19,6 @@ set(TANKTOY_DIST_EXE ${dist}/tanktoy.exe)
 set(TANKTOY_LICENSE_TXT ${dist}/LICENSE.txt)
 set(TANKTOY_INSTALLER ${dist}/${name}-setup.exe)
 set(TANKTOY_ZIP_FILE ${dist}/${name}.zip)
-set(TANKTOY_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.0.0")
 
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${TANKTOY_LICENSE_TXT} @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi.in ${dist}/installer.nsi @ONLY)
