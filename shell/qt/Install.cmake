@@ -5,7 +5,7 @@ include(GNUInstallDirs)
 set(TANKTOY_APP_ID org.example.tanktoy)
 set(TANKTOY_DATA ${PROJECT_SOURCE_DIR}/data)
 find_program(GZIP gzip REQUIRED)
-include(${CMAKE_CURRENT_LIST_DIR}/ReleaseNotes.cmake)
+include(${PROJECT_SOURCE_DIR}/cmake/ReleaseNotes.cmake)
 
 # The AppStream description's releases and the manual page's version and date come from the
 # project's version and the release notes.
