@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <emscripten.h>
-#include <exception>
 #include <optional>
 #include <string>
 
@@ -70,10 +69,5 @@ int RunVariant() {
 } // namespace
 
 int main() {
-    try {
-        return RunVariant();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "tanktoy: %s\n", error.what());
-        return 1;
-    }
+    return RunVariant();
 }
