@@ -7,7 +7,9 @@
 #include <string>
 
 // The page around the program (index.html): its title, the caption above the client area, the
-// client area's canvas and the error box. All of the shell's JavaScript is here.
+// client area's canvas and the error box, which the program reaches through the JavaScript here
+// (EM_JS). The page's own script, which fetches the program's code while the program's script
+// loads, is in index.html and pre.js.in.
 namespace page {
 
 void SetTitle(const std::string& title);

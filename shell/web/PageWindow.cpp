@@ -1,6 +1,7 @@
 #include "PageWindow.h"
 
 #include "PixelCanvas.h"
+#include "RaisedFace.h"
 #include "TForm.h"
 
 #include <algorithm>
@@ -110,18 +111,10 @@ void TPageWindow::DrawScrollBar(const TScrollBarLayout& layout) {
         thumb = layout.Horizontal ? TRect{start, thumb.Top, start + length, thumb.Bottom}
                                   : TRect{thumb.Left, start, thumb.Right, start + length};
     }
-    const auto button = [this](const TRect& part) {
-        if (part.IsEmpty())
-            return;
-        m_buffer.Fill(part, PagePixelOf(TColor::clBtnFace));
-        m_buffer.Fill({part.Left, part.Top, part.Right, part.Top + 1},
-                      PagePixelOf(TColor::clBtnHighlight));
-        m_buffer.Fill({part.Left, part.Top, part.Left + 1, part.Bottom},
-                      PagePixelOf(TColor::clBtnHighlight));
-        m_buffer.Fill({part.Left, part.Bottom - 1, part.Right, part.Bottom},
-                      PagePixelOf(TColor::clBtnShadow));
-        m_buffer.Fill({part.Right - 1, part.Top, part.Right, part.Bottom},
-                      PagePixelOf(TColor::clBtnShadow));
+    // The arrows and the thumb are raised, as buttons are.
+    TPixelCanvas canvas(m_buffer, 0, 0);
+    const auto button = [&canvas, this](const TRect& part) {
+        PaintRaisedFace(canvas, part, m_buffer.Bounds());
     };
     // A small triangle pointing back or on along the bar.
     const auto arrow = [this, &layout](const TRect& part, bool back) {
