@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageWindow.h"
+#include "PixelCanvas.h"
 #include "TSize.h"
 
 #include <cstdint>
@@ -13,6 +14,8 @@
 namespace page {
 
 void SetTitle(const std::string& title);
+// The button colours of the page's style sheet.
+TButtonColours ButtonColours();
 void SetCaption(const std::string& caption);
 
 // The room the page leaves the client area: its inner size less the caption's height.

@@ -30,7 +30,8 @@ TScrollRequest RequestOf(TScrollBarPart part) {
     }
 }
 
-// The scroll bars' own colours besides the button colours: the track and the arrows' glyphs.
+// The scroll bars' own colours besides the desktop's button colours: the track and the arrows'
+// glyphs.
 const std::uint32_t TrackPixel = TFrameBuffer::Rgba(0xf7, 0xf7, 0xf7);
 const std::uint32_t GlyphPixel = TFrameBuffer::Rgba(0x40, 0x40, 0x40);
 
@@ -40,8 +41,8 @@ bool IsHorizontal(TScrollAxis axis) {
 
 } // namespace
 
-TPageWindow::TPageWindow(TForm& form, TClientSurface& surface)
-    : m_form(form), m_surface(surface), m_view(form) {}
+TPageWindow::TPageWindow(TForm& form, TClientSurface& surface, const TButtonColours& colours)
+    : m_form(form), m_surface(surface), m_colours(colours), m_view(form) {}
 
 void TPageWindow::Resize(TSize client) {
     m_buffer.Resize(client);
@@ -67,7 +68,7 @@ void TPageWindow::Flush() {
         return;
     const TRect painted = m_dirty.Intersected(m_view.Viewport());
     if (!painted.IsEmpty()) {
-        TPixelCanvas canvas(m_buffer, m_view.ScrollLeft(), m_view.ScrollTop());
+        TPixelCanvas canvas(m_buffer, m_colours, m_view.ScrollLeft(), m_view.ScrollTop());
         m_form.PaintClient(canvas, m_view.FormAreaOf(painted));
     }
     if (m_barsDirty)
@@ -96,7 +97,7 @@ void TPageWindow::DrawScrollBars() {
         DrawScrollBar(Layout(TScrollAxis::Vertical));
     if (horizontal && vertical)
         m_buffer.Fill({m_view.Viewport().Right, m_view.Viewport().Bottom, size.Width, size.Height},
-                      PagePixelOf(TColor::clBtnFace));
+                      m_colours.Face);
 }
 
 void TPageWindow::DrawScrollBar(const TScrollBarLayout& layout) {
@@ -112,7 +113,7 @@ void TPageWindow::DrawScrollBar(const TScrollBarLayout& layout) {
                                   : TRect{thumb.Left, start, thumb.Right, start + length};
     }
     // The arrows and the thumb are raised, as buttons are.
-    TPixelCanvas canvas(m_buffer, 0, 0);
+    TPixelCanvas canvas(m_buffer, m_colours, 0, 0);
     const auto button = [&canvas, this](const TRect& part) {
         PaintRaisedFace(canvas, part, m_buffer.Bounds());
     };

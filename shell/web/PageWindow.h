@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrameBuffer.h"
+#include "PixelCanvas.h"
 #include "ScrollBarLayout.h"
 #include "TRect.h"
 #include "TScrollView.h"
@@ -25,7 +26,7 @@ public:
 // changed on the surface.
 class TPageWindow {
 public:
-    TPageWindow(TForm& form, TClientSurface& surface);
+    TPageWindow(TForm& form, TClientSurface& surface, const TButtonColours& colours);
 
     TForm& Form() const { return m_form; }
 
@@ -65,6 +66,7 @@ private:
 
     TForm& m_form;
     TClientSurface& m_surface;
+    TButtonColours m_colours;
     TFrameBuffer m_buffer;
     TScrollView m_view;
     // The part of the canvas to put at the next Flush, and of it the part the form paints.

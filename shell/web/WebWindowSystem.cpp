@@ -79,7 +79,7 @@ void TWebWindowSystem::CloseErrorBox() {
 }
 
 void TWebWindowSystem::Run(TForm& mainForm) {
-    OpenWindow(std::make_unique<TPageWindow>(mainForm, m_canvas));
+    OpenWindow(std::make_unique<TPageWindow>(mainForm, m_canvas, page::ButtonColours()));
     // Measured before the caption's text changes the page, so that the measuring needs no fresh
     // layout: the caption's line has a fixed height, so its text cannot move the client area.
     FitToPage();
