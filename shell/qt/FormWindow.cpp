@@ -162,10 +162,8 @@ void TFormWindow::UpdateScrollBars() {
     m_view.Resize(
         {withoutBars.width(), withoutBars.height()},
         {verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height()});
-    m_showingBars = true;
     Apply(*horizontalScrollBar(), m_view.Bar(TScrollAxis::Horizontal), m_view.ScrollLeft());
     Apply(*verticalScrollBar(), m_view.Bar(TScrollAxis::Vertical), m_view.ScrollTop());
-    m_showingBars = false;
 }
 
 void TFormWindow::BarAction(TScrollAxis axis, QScrollBar& bar, int action) {
@@ -185,7 +183,7 @@ void TFormWindow::BarAction(TScrollAxis axis, QScrollBar& bar, int action) {
 }
 
 void TFormWindow::BarMoved(TScrollAxis axis, QScrollBar& bar) {
-    if (m_showingBars || bar.value() == m_view.Position(axis))
+    if (bar.value() == m_view.Position(axis))
         return;
     m_view.ThumbDragged(axis, bar.value());
     m_view.ThumbReleased(axis);

@@ -46,7 +46,5 @@ private:
 
     TForm& m_form;
     TScrollView m_view;
-    // While the view's bars are given to Qt, Qt's moves are the view's own.
-    bool m_showingBars{false};
     bool m_fittedToFrame{false};
 };
