@@ -8,11 +8,13 @@
 // name would.
 #include "ErrorBoxNotes.h"
 #include "PlacedTank.h"
+#include "ProgramMessages.h"
 #include "RefusingTimers.h"
 #include "ShellEntry.h"
 
 #include <cstdio>
 #include <emscripten.h>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -69,5 +71,11 @@ int RunVariant() {
 } // namespace
 
 int main() {
-    return RunVariant();
+    // The parameters are read before the program starts, which reports its own faults.
+    try {
+        return RunVariant();
+    } catch (const std::exception& error) {
+        SayProgramMessage({}, error.what());
+        return 1;
+    }
 }
