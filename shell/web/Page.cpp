@@ -80,7 +80,7 @@ void SetTitle(const std::string& title) {
     JsSetTitle(title.c_str());
 }
 
-TButtonColours ButtonColours() {
+TPixelColours ButtonColours() {
     const auto pixel = [](const char* property) {
         return TFrameBuffer::FromArgb(static_cast<std::uint32_t>(JsStyleColour(property)));
     };

@@ -15,7 +15,7 @@ namespace page {
 
 void SetTitle(const std::string& title);
 // The button colours of the page's style sheet.
-TButtonColours ButtonColours();
+TPixelColours ButtonColours();
 void SetCaption(const std::string& caption);
 
 // The room the page leaves the client area: its inner size less the caption's height.

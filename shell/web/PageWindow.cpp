@@ -41,7 +41,7 @@ bool IsHorizontal(TScrollAxis axis) {
 
 } // namespace
 
-TPageWindow::TPageWindow(TForm& form, TClientSurface& surface, const TButtonColours& colours)
+TPageWindow::TPageWindow(TForm& form, TClientSurface& surface, const TPixelColours& colours)
     : m_form(form), m_surface(surface), m_colours(colours), m_view(form) {}
 
 void TPageWindow::Resize(TSize client) {

@@ -26,7 +26,7 @@ public:
 // changed on the surface.
 class TPageWindow {
 public:
-    TPageWindow(TForm& form, TClientSurface& surface, const TButtonColours& colours);
+    TPageWindow(TForm& form, TClientSurface& surface, const TPixelColours& colours);
 
     TForm& Form() const { return m_form; }
 
@@ -66,7 +66,7 @@ private:
 
     TForm& m_form;
     TClientSurface& m_surface;
-    TButtonColours m_colours;
+    TPixelColours m_colours;
     TFrameBuffer m_buffer;
     TScrollView m_view;
     // The part of the canvas to put at the next Flush, and of it the part the form paints.

@@ -2,19 +2,7 @@
 
 #include "TBitmap.h"
 
-std::uint32_t TButtonColours::Of(TColor color) const {
-    switch (color) {
-    case TColor::clBtnFace:
-        return Face;
-    case TColor::clBtnHighlight:
-        return Highlight;
-    case TColor::clBtnShadow:
-        return Shadow;
-    }
-    return Face;
-}
-
-TPixelCanvas::TPixelCanvas(TFrameBuffer& buffer, const TButtonColours& colours,
+TPixelCanvas::TPixelCanvas(TFrameBuffer& buffer, const TPixelColours& colours,
                            std::int64_t scrollLeft, std::int64_t scrollTop)
     : m_buffer(buffer), m_colours(colours), m_scrollLeft(scrollLeft), m_scrollTop(scrollTop) {}
 

@@ -6,19 +6,13 @@
 #include <cstdint>
 
 // The desktop's button colours, as pixels: on the page, those of its style sheet (index.html).
-struct TButtonColours {
-    std::uint32_t Face{0};
-    std::uint32_t Highlight{0};
-    std::uint32_t Shadow{0};
-
-    std::uint32_t Of(TColor color) const;
-};
+using TPixelColours = TButtonColours<std::uint32_t>;
 
 // The layer's canvas on the frame buffer. The controls paint in the form's coordinates; the
 // buffer shows them shifted by the scroll position.
 class TPixelCanvas final : public TCanvas {
 public:
-    TPixelCanvas(TFrameBuffer& buffer, const TButtonColours& colours, std::int64_t scrollLeft,
+    TPixelCanvas(TFrameBuffer& buffer, const TPixelColours& colours, std::int64_t scrollLeft,
                  std::int64_t scrollTop);
 
     void FillRect(const TRect& area, TColor color) override;
@@ -27,7 +21,7 @@ public:
 
 private:
     TFrameBuffer& m_buffer;
-    const TButtonColours& m_colours;
+    const TPixelColours& m_colours;
     std::int64_t m_scrollLeft;
     std::int64_t m_scrollTop;
 };

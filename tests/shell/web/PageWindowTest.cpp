@@ -40,9 +40,9 @@ private:
 };
 
 // The page's style sheet's colours.
-const TButtonColours kColours{TFrameBuffer::Rgba(0xef, 0xef, 0xef),
-                              TFrameBuffer::Rgba(0xff, 0xff, 0xff),
-                              TFrameBuffer::Rgba(0x9f, 0x9f, 0x9f)};
+const TPixelColours kColours{TFrameBuffer::Rgba(0xef, 0xef, 0xef),
+                             TFrameBuffer::Rgba(0xff, 0xff, 0xff),
+                             TFrameBuffer::Rgba(0x9f, 0x9f, 0x9f)};
 const std::uint32_t kHighlight = kColours.Highlight;
 const std::uint32_t kShadow = kColours.Shadow;
 const std::uint32_t kFace = kColours.Face;

@@ -26,9 +26,9 @@ TBitmap Numbered() {
 }
 
 // Colours whose bytes tell them apart.
-const TButtonColours kColours{TFrameBuffer::Rgba(0xef, 0xee, 0xed),
-                              TFrameBuffer::Rgba(0xff, 0xfe, 0xfd),
-                              TFrameBuffer::Rgba(0x9f, 0x9e, 0x9d)};
+const TPixelColours kColours{TFrameBuffer::Rgba(0xef, 0xee, 0xed),
+                             TFrameBuffer::Rgba(0xff, 0xfe, 0xfd),
+                             TFrameBuffer::Rgba(0x9f, 0x9e, 0x9d)};
 
 TEST(PixelCanvas, ButtonColoursAreTheGivenOnesAndComeOutAsRgbaBytes) {
     TFrameBuffer buffer;
