@@ -11,8 +11,7 @@
 // reports the errors that escape event handlers.
 class TApplication : public TComponent {
 public:
-    // The title is worked out once, by TitleFromExeName, and the shell gives the same to its
-    // toolkit.
+    // The title is worked out once (ProgramTitle.h), and the shell gives the same to its toolkit.
     TApplication(TWindowSystem& windowSystem, std::string title);
     ~TApplication() override;
 

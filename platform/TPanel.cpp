@@ -1,6 +1,6 @@
 #include "TPanel.h"
 
-#include "TCanvas.h"
+#include "RaisedFace.h"
 
 void TPanel::Paint(TCanvas& canvas, std::int64_t originLeft, std::int64_t originTop,
                    const TRect& clip) const {
@@ -8,15 +8,6 @@ void TPanel::Paint(TCanvas& canvas, std::int64_t originLeft, std::int64_t origin
     const TRect shown = place.Intersected(clip);
     if (shown.IsEmpty())
         return;
-    auto fill = [&](const TRect& area, TColor color) {
-        const TRect visible = area.Intersected(shown);
-        if (!visible.IsEmpty())
-            canvas.FillRect(visible, color);
-    };
-    fill(place, TColor::clBtnFace);
-    fill({place.Left, place.Top, place.Right, place.Top + 1}, TColor::clBtnHighlight);
-    fill({place.Left, place.Top, place.Left + 1, place.Bottom}, TColor::clBtnHighlight);
-    fill({place.Left, place.Bottom - 1, place.Right, place.Bottom}, TColor::clBtnShadow);
-    fill({place.Right - 1, place.Top, place.Right, place.Bottom}, TColor::clBtnShadow);
+    PaintRaisedFace(canvas, place, shown);
     PaintControls(canvas, place.Left, place.Top, shown);
 }

@@ -3,8 +3,7 @@
 #include "TColor.h"
 #include "TWinControl.h"
 
-// A panel: a face in the button colour with a raised bevel one pixel wide inside its rectangle,
-// highlighted along the top and left edges and shadowed along the right and bottom ones. It
+// A panel: a raised face inside its rectangle (PaintRaisedFace), with its controls on it. It
 // takes no keyboard focus: the layer has no focus of its own, and each shell's window sends every
 // key-down to the form (on Qt, shell/qt/FormWindow lets none of its widgets take the focus).
 class TPanel : public TWinControl {

@@ -2,7 +2,6 @@
 
 #include "Exceptions.h"
 
-#include <cstdio>
 #include <utility>
 
 TProgram::TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title)
@@ -19,11 +18,7 @@ int TProgram::Run(TCreateForms createForms) {
     try {
         createForms(*m_application);
     } catch (const EDesignError& error) {
-        const std::string line = std::string("tanktoy: ") + error.what();
-        if (m_messages)
-            m_messages(line);
-        else
-            std::fprintf(stderr, "%s\n", line.c_str());
+        SayProgramMessage(m_messages, error.what());
         return 1;
     }
     m_application->Run();

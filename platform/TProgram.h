@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ProgramMessages.h"
 #include "TApplication.h"
 #include "TWindowSystem.h"
 
@@ -22,13 +23,8 @@ public:
     // What step 2 creates, in order; the toy's is CreateToyForms.
     using TCreateForms = void (*)(TApplication& application);
 
-    // Takes each line the start-up has to say, without its line end.
-    using TMessages = std::function<void(const std::string& line)>;
-
-    // Step 1. The title is the application's (TitleFromExeName); messages go to `messages`, or
-    // to standard error through stdio. No C++ stream is linked for a line the program seldom
-    // writes: the standard streams cost about 300 KB of resident memory at start-up, a web page
-    // 60 KB, and a static Windows program 700 KB.
+    // Step 1. The title is the application's (ProgramTitle.h); messages go to `messages`, or to
+    // standard error (SayProgramMessage).
     TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title);
     TProgram(std::unique_ptr<TWindowSystem> windowSystem, std::string title, TMessages messages);
 

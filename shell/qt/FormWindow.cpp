@@ -1,6 +1,5 @@
 #include "FormWindow.h"
 
-#include "ScrollBars.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "VirtualKeyFromQt.h"
@@ -12,6 +11,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -24,15 +25,40 @@ QSize ToQSize(TSize size) {
     return {ToInt(size.Width), ToInt(size.Height)};
 }
 
-void Apply(QScrollBar& bar, const TScrollBar& decided) {
+void Apply(QScrollBar& bar, const TScrollBar& decided, std::int64_t position) {
     // A bar whose range is empty is hidden by the scroll area, and shown once it is not.
     bar.setRange(0, ToInt(decided.MaxPosition()));
     bar.setPageStep(ToInt(decided.Page));
+    bar.setValue(ToInt(position));
+}
+
+// What a click on one of Qt's bars asks of the scroll view.
+std::optional<TScrollRequest> RequestOf(int action) {
+    constexpr std::pair<int, TScrollRequest> requests[] = {
+        {QAbstractSlider::SliderSingleStepSub, TScrollRequest::LineBack},
+        {QAbstractSlider::SliderSingleStepAdd, TScrollRequest::LineOn},
+        {QAbstractSlider::SliderPageStepSub, TScrollRequest::PageBack},
+        {QAbstractSlider::SliderPageStepAdd, TScrollRequest::PageOn},
+        {QAbstractSlider::SliderToMinimum, TScrollRequest::ToStart},
+        {QAbstractSlider::SliderToMaximum, TScrollRequest::ToEnd},
+    };
+    for (const auto& [qtAction, request] : requests)
+        if (qtAction == action)
+            return request;
+    return std::nullopt;
+}
+
+QRect ToQRect(const TRect& area) {
+    return {ToInt(area.Left), ToInt(area.Top), ToInt(area.Width()), ToInt(area.Height())};
+}
+
+TRect FromQRect(const QRect& rect) {
+    return TRect::FromBounds(rect.x(), rect.y(), rect.width(), rect.height());
 }
 
 } // namespace
 
-TFormWindow::TFormWindow(TForm& form) : m_form(form) {
+TFormWindow::TFormWindow(TForm& form) : m_form(form), m_view(form) {
     setWindowTitle(QString::fromStdString(form.Caption()));
     // What task bars show for the window: the application's title, as for the program.
     setWindowIconText(QString::fromStdString(form.Application().Title()));
@@ -41,10 +67,17 @@ TFormWindow::TFormWindow(TForm& form) : m_form(form) {
     viewport()->setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    for (const TScrollAxis axis : {TScrollAxis::Horizontal, TScrollAxis::Vertical}) {
+        QScrollBar* bar =
+            axis == TScrollAxis::Horizontal ? horizontalScrollBar() : verticalScrollBar();
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(ScrollIncrement);
+        // Without tracking a dragged thumb moves the bar only once it is let go.
         bar->setTracking(ScrollTracking);
+        connect(bar, &QAbstractSlider::actionTriggered, this,
+                [this, axis, bar](int action) { BarAction(axis, *bar, action); });
+        connect(bar, &QAbstractSlider::valueChanged, this,
+                [this, axis, bar] { BarMoved(axis, *bar); });
     }
     // The frame is not known until the window manager has decorated the window: until then the
     // window is sized as if it had none, and is fitted once it is known.
@@ -58,17 +91,13 @@ QSize TFormWindow::ClientSize(const QMargins& frame) const {
 }
 
 QPoint TFormWindow::ScrollOffset() const {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    return {ToInt(m_view.ScrollLeft()), ToInt(m_view.ScrollTop())};
 }
 
 void TFormWindow::InvalidateArea(const TRect& area) {
-    const QPoint offset = ScrollOffset();
-    const TRect visible =
-        area.Offset(-offset.x(), -offset.y())
-            .Intersected(TRect::FromBounds(0, 0, viewport()->width(), viewport()->height()));
+    const TRect visible = m_view.ClientAreaOf(area);
     if (!visible.IsEmpty())
-        viewport()->update(static_cast<int>(visible.Left), static_cast<int>(visible.Top),
-                           static_cast<int>(visible.Width()), static_cast<int>(visible.Height()));
+        viewport()->update(ToQRect(visible));
 }
 
 bool TFormWindow::event(QEvent* event) {
@@ -115,11 +144,10 @@ void TFormWindow::Paint(const QRegion& dirty) {
     // of them through its general, far larger drawing code.
     const bool severalRects = dirty.rectCount() > 1;
     for (const QRect& rect : dirty) {
-        const QRect area = rect.translated(offset);
+        const TRect area = m_view.FormAreaOf(FromQRect(rect));
         if (severalRects)
-            painter.setClipRect(area);
-        m_form.PaintClient(canvas,
-                           TRect::FromBounds(area.x(), area.y(), area.width(), area.height()));
+            painter.setClipRect(ToQRect(area));
+        m_form.PaintClient(canvas, area);
     }
 }
 
@@ -131,12 +159,35 @@ void TFormWindow::UpdateScrollBars() {
     // Decided from the client area as it would be without bars: the viewport itself is smaller
     // while they show. Qt lays the bars out with their size hints.
     const QSize withoutBars = maximumViewportSize();
-    const TScrollBars bars = DecideScrollBars(
+    m_view.Resize(
         {withoutBars.width(), withoutBars.height()},
-        {verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height()},
-        m_form.ScrollRange());
-    Apply(*horizontalScrollBar(), bars.Horizontal);
-    Apply(*verticalScrollBar(), bars.Vertical);
+        {verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height()});
+    Apply(*horizontalScrollBar(), m_view.Bar(TScrollAxis::Horizontal), m_view.ScrollLeft());
+    Apply(*verticalScrollBar(), m_view.Bar(TScrollAxis::Vertical), m_view.ScrollTop());
+}
+
+void TFormWindow::BarAction(TScrollAxis axis, QScrollBar& bar, int action) {
+    if (action == QAbstractSlider::SliderMove) {
+        // The thumb dragged, which Qt reports only while tracking is on, or let go (or the wheel).
+        m_view.ThumbDragged(axis, bar.sliderPosition());
+        if (bar.isSliderDown())
+            return;
+        m_view.ThumbReleased(axis);
+    } else if (const auto request = RequestOf(action)) {
+        m_view.Request(axis, *request);
+    } else {
+        return;
+    }
+    // Qt gives the bar the slider's position once the action is handled.
+    bar.setSliderPosition(ToInt(m_view.Position(axis)));
+}
+
+void TFormWindow::BarMoved(TScrollAxis axis, QScrollBar& bar) {
+    if (bar.value() == m_view.Position(axis))
+        return;
+    m_view.ThumbDragged(axis, bar.value());
+    m_view.ThumbReleased(axis);
+    bar.setValue(ToInt(m_view.Position(axis)));
 }
 
 void TFormWindow::FitOuterSizeToFrame() {

@@ -2,17 +2,19 @@
 
 #include "QtCanvas.h"
 #include "TRect.h"
+#include "TScrollView.h"
 
 #include <QAbstractScrollArea>
 #include <QMargins>
 #include <QRegion>
+#include <QScrollBar>
 #include <QSize>
 
 class TForm;
 
-// The top-level window of a form. Its scroll bars are the layer's (DecideScrollBars), and its
-// outer size the form's Width x Height (ClientSizeInFrame); the keyboard never scrolls it. No part
-// of it takes the keyboard focus, so every key-down goes to the form.
+// The top-level window of a form. Its scroll bars are Qt's, showing what the layer's scroll view
+// decides, and its outer size the form's Width x Height (ClientSizeInFrame); the keyboard never
+// scrolls it. No part of it takes the keyboard focus, so every key-down goes to the form.
 class TFormWindow final : public QAbstractScrollArea {
 public:
     explicit TFormWindow(TForm& form);
@@ -33,10 +35,16 @@ private:
     void KeyDown(const class QKeyEvent& event);
     void Paint(const QRegion& dirty);
     void UpdateScrollBars();
+    // Hands a bar's action (an arrow, the track, the thumb let go) to the scroll view, whose
+    // answer is where Qt moves the bar.
+    void BarAction(TScrollAxis axis, QScrollBar& bar, int action);
+    // Where Qt moved a bar itself (its context menu's "Scroll here"), the view follows.
+    void BarMoved(TScrollAxis axis, QScrollBar& bar);
     void FitOuterSizeToFrame();
     // The size to give the window for its outer size to be the form's, inside this frame.
     QSize ClientSize(const QMargins& frame) const;
 
     TForm& m_form;
+    TScrollView m_view;
     bool m_fittedToFrame{false};
 };

@@ -1,25 +1,20 @@
-#include "ErrorReportText.h"
+#include "ProgramTitle.h"
 #include "QtApplication.h"
 #include "QtWindowSystem.h"
 #include "ShellEntry.h"
-#include "TProgram.h"
 #include "ToyForms.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <utility>
 
 int RunShell(int argc, char* argv[], const TWindowSystemWrapper& wrap) {
-    const std::string title = TitleFromExeName(argc > 0 && argv[0] ? argv[0] : "tanktoy");
+    const std::string title = TitleFromArguments(argc, argv);
     const TQtApplication qt(title);
     // The window system needs Qt up; the program goes before Qt does.
-    std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TQtWindowSystem>();
-    if (wrap)
-        windowSystem = wrap(std::move(windowSystem));
-    TProgram program(std::move(windowSystem), title);
-    const int status = program.Run(CreateToyForms);
+    const int status = RunProgram(
+        {title, CreateToyForms, [] { return std::make_unique<TQtWindowSystem>(); }}, wrap);
     // Qt 6.4's Wayland plugin now and then hangs for good as it closes its connection, waiting for
     // one of the threads that read from the compositor. The window has gone and nothing is left
     // that the system would not free, so on Wayland the program ends here.

@@ -19,15 +19,9 @@ TQtCanvas::TQtCanvas(QPainter& painter, const QPalette& palette)
     : m_painter(painter), m_palette(palette) {}
 
 QColor TQtCanvas::ColorOf(TColor color, const QPalette& palette) {
-    switch (color) {
-    case TColor::clBtnFace:
-        return palette.color(QPalette::Active, QPalette::Button);
-    case TColor::clBtnHighlight:
-        return palette.color(QPalette::Active, QPalette::Light);
-    case TColor::clBtnShadow:
-        return palette.color(QPalette::Active, QPalette::Dark);
-    }
-    return {};
+    constexpr TButtonColours<QPalette::ColorRole> roles{QPalette::Button, QPalette::Light,
+                                                        QPalette::Dark};
+    return palette.color(QPalette::Active, roles.Of(color));
 }
 
 void TQtCanvas::FillRect(const TRect& area, TColor color) {

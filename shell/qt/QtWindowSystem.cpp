@@ -27,22 +27,17 @@ void TQtWindowSystem::timerEvent(QTimerEvent* event) {
     m_ticks.Fire(static_cast<TTimerId>(event->timerId()));
 }
 
-void TQtWindowSystem::Invalidate(const TForm& form, const TRect& area) {
-    if (m_window && &m_window->Form() == &form)
-        m_window->InvalidateArea(area);
-}
-
 void TQtWindowSystem::ShowError(const std::string& caption, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
-                    QString::fromStdString(text), QMessageBox::Ok, m_window.get());
+                    QString::fromStdString(text), QMessageBox::Ok, Window());
     box.exec();
 }
 
 TFormWindow& TQtWindowSystem::Show(TForm& mainForm) {
-    m_window = std::make_unique<TFormWindow>(mainForm);
-    m_window->show();
-    m_windowGone.emplace(*m_window, [] { QApplication::quit(); });
-    return *m_window;
+    TFormWindow& window = OpenWindow(std::make_unique<TFormWindow>(mainForm));
+    window.show();
+    m_windowGone.emplace(window, [] { QApplication::quit(); });
+    return window;
 }
 
 void TQtWindowSystem::Run(TForm& mainForm) {
@@ -50,9 +45,7 @@ void TQtWindowSystem::Run(TForm& mainForm) {
     QApplication::exec();
 }
 
-void TQtWindowSystem::FormDestroyed(const TForm& form) {
-    if (m_window && &m_window->Form() == &form) {
-        m_windowGone.reset();
-        m_window.reset();
-    }
+void TQtWindowSystem::CloseWindow() {
+    m_windowGone.reset();
+    TOneWindowSystem::CloseWindow();
 }

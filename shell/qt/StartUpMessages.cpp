@@ -1,5 +1,7 @@
 #include "StartUpMessages.h"
 
+#include "ProgramMessages.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -80,7 +82,7 @@ QString ReasonIn(const QByteArray& written) {
 }
 
 void Print(const QString& line) {
-    std::fprintf(stderr, "tanktoy: %s\n", line.toLocal8Bit().constData());
+    SayProgramMessage({}, line.toLocal8Bit().constData());
 }
 
 void Watch(QtMsgType type, const QMessageLogContext&, const QString& message) {

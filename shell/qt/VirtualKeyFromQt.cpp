@@ -165,10 +165,6 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers) {
 }
 
 Word VirtualKeyOf(const QKeyEvent& event) {
-#ifdef Q_OS_WIN
-    // Windows says which key it was; only events made up in code carry no native key.
-    if (event.nativeVirtualKey() != 0)
-        return static_cast<Word>(event.nativeVirtualKey());
-#endif
+    // Not the event's native key: on X11 that is the keysym, not a Windows code.
     return VirtualKeyFromQt(event.key(), event.modifiers()).value_or(VK_NO_WINDOWS_CODE);
 }

@@ -14,6 +14,5 @@ std::optional<Word> VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
 // The modifier keys held, as the layer's shift state (Shift, Alt, Ctrl).
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers);
 
-// For a real event: on Windows builds the event's native virtual key, elsewhere
-// VirtualKeyFromQt(key(), modifiers()), or VK_NO_WINDOWS_CODE.
+// For a real event: VirtualKeyFromQt(key(), modifiers()), or VK_NO_WINDOWS_CODE.
 Word VirtualKeyOf(const QKeyEvent& event);

@@ -9,6 +9,14 @@ EM_JS(void, JsSetTitle, (const char* title), {
     document.title = UTF8ToString(title);
 });
 
+// A colour of the style sheet's, written as six hex digits: 0xRRGGBB, or 0 (black) for none.
+EM_JS(int, JsStyleColour, (const char* property), {
+    var value = getComputedStyle(document.documentElement)
+                    .getPropertyValue(UTF8ToString(property)).trim();
+    var colour = value.length == 7 && value.charAt(0) == "#" ? parseInt(value.substring(1), 16) : 0;
+    return isNaN(colour) ? 0 : colour;
+});
+
 EM_JS(void, JsSetCaption, (const char* caption), {
     document.getElementById("caption").textContent = UTF8ToString(caption);
 });
@@ -70,6 +78,13 @@ namespace page {
 
 void SetTitle(const std::string& title) {
     JsSetTitle(title.c_str());
+}
+
+TPixelColours ButtonColours() {
+    const auto pixel = [](const char* property) {
+        return TFrameBuffer::FromArgb(static_cast<std::uint32_t>(JsStyleColour(property)));
+    };
+    return {pixel("--button-face"), pixel("--button-highlight"), pixel("--button-shadow")};
 }
 
 void SetCaption(const std::string& caption) {

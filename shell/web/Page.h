@@ -1,16 +1,21 @@
 #pragma once
 
 #include "PageWindow.h"
+#include "PixelCanvas.h"
 #include "TSize.h"
 
 #include <cstdint>
 #include <string>
 
 // The page around the program (index.html): its title, the caption above the client area, the
-// client area's canvas and the error box. All of the shell's JavaScript is here.
+// client area's canvas and the error box, which the program reaches through the JavaScript here
+// (EM_JS). The page's own script, which fetches the program's code while the program's script
+// loads, is in index.html and pre.js.in.
 namespace page {
 
 void SetTitle(const std::string& title);
+// The button colours of the page's style sheet.
+TPixelColours ButtonColours();
 void SetCaption(const std::string& caption);
 
 // The room the page leaves the client area: its inner size less the caption's height.

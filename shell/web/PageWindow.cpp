@@ -1,7 +1,7 @@
 #include "PageWindow.h"
 
 #include "PixelCanvas.h"
-#include "ScrollPosition.h"
+#include "RaisedFace.h"
 #include "TForm.h"
 
 #include <algorithm>
@@ -30,27 +30,26 @@ TScrollRequest RequestOf(TScrollBarPart part) {
     }
 }
 
-// The scroll bars' own colours besides the button colours: the track and the arrows' glyphs.
+// The scroll bars' own colours besides the desktop's button colours: the track and the arrows'
+// glyphs.
 const std::uint32_t TrackPixel = TFrameBuffer::Rgba(0xf7, 0xf7, 0xf7);
 const std::uint32_t GlyphPixel = TFrameBuffer::Rgba(0x40, 0x40, 0x40);
 
+bool IsHorizontal(TScrollAxis axis) {
+    return axis == TScrollAxis::Horizontal;
+}
+
 } // namespace
 
-TPageWindow::TPageWindow(TForm& form, TClientSurface& surface) : m_form(form), m_surface(surface) {}
+TPageWindow::TPageWindow(TForm& form, TClientSurface& surface, const TPixelColours& colours)
+    : m_form(form), m_surface(surface), m_colours(colours), m_view(form) {}
 
 void TPageWindow::Resize(TSize client) {
     m_buffer.Resize(client);
     m_surface.SizeTo(m_buffer.Size());
-    m_bars = DecideScrollBars(m_buffer.Size(), {ScrollBarThickness, ScrollBarThickness},
-                              m_form.ScrollRange());
-    m_scrollLeft = KeptPosition(m_bars.Horizontal, m_scrollLeft);
-    m_scrollTop = KeptPosition(m_bars.Vertical, m_scrollTop);
+    m_view.Resize(m_buffer.Size(), {ScrollBarThickness, ScrollBarThickness});
     m_drag.reset();
     MarkAll();
-}
-
-TRect TPageWindow::Viewport() const {
-    return {0, 0, m_bars.Horizontal.Page, m_bars.Vertical.Page};
 }
 
 void TPageWindow::MarkAll() {
@@ -59,9 +58,7 @@ void TPageWindow::MarkAll() {
 }
 
 void TPageWindow::InvalidateArea(const TRect& area) {
-    const TRect shown = area.Offset(-m_scrollLeft, -m_scrollTop)
-                            .Intersected(Viewport())
-                            .Intersected(m_buffer.Bounds());
+    const TRect shown = m_view.ClientAreaOf(area);
     if (!shown.IsEmpty())
         m_dirty = United(m_dirty, shown);
 }
@@ -69,10 +66,10 @@ void TPageWindow::InvalidateArea(const TRect& area) {
 void TPageWindow::Flush() {
     if (m_dirty.IsEmpty())
         return;
-    const TRect painted = m_dirty.Intersected(Viewport());
+    const TRect painted = m_dirty.Intersected(m_view.Viewport());
     if (!painted.IsEmpty()) {
-        TPixelCanvas canvas(m_buffer, m_scrollLeft, m_scrollTop);
-        m_form.PaintClient(canvas, painted.Offset(m_scrollLeft, m_scrollTop));
+        TPixelCanvas canvas(m_buffer, m_colours, m_view.ScrollLeft(), m_view.ScrollTop());
+        m_form.PaintClient(canvas, m_view.FormAreaOf(painted));
     }
     if (m_barsDirty)
         DrawScrollBars();
@@ -81,31 +78,32 @@ void TPageWindow::Flush() {
     m_barsDirty = false;
 }
 
-TScrollBarLayout TPageWindow::Layout(bool horizontal) const {
+TScrollBarLayout TPageWindow::Layout(TScrollAxis axis) const {
     const TSize size = m_buffer.Size();
-    if (horizontal)
-        return LayOutScrollBar(
-            {0, size.Height - ScrollBarThickness, m_bars.Horizontal.Page, size.Height}, true,
-            m_bars.Horizontal, m_scrollLeft);
-    return LayOutScrollBar({size.Width - ScrollBarThickness, 0, size.Width, m_bars.Vertical.Page},
-                           false, m_bars.Vertical, m_scrollTop);
+    const TRect viewport = m_view.Viewport();
+    const TRect bar = IsHorizontal(axis)
+                          ? TRect{0, size.Height - ScrollBarThickness, viewport.Right, size.Height}
+                          : TRect{size.Width - ScrollBarThickness, 0, size.Width, viewport.Bottom};
+    return LayOutScrollBar(bar, IsHorizontal(axis), m_view.Bar(axis), m_view.Position(axis));
 }
 
 void TPageWindow::DrawScrollBars() {
     const TSize size = m_buffer.Size();
-    if (m_bars.Horizontal.Visible)
-        DrawScrollBar(Layout(true));
-    if (m_bars.Vertical.Visible)
-        DrawScrollBar(Layout(false));
-    if (m_bars.Horizontal.Visible && m_bars.Vertical.Visible)
-        m_buffer.Fill({m_bars.Horizontal.Page, m_bars.Vertical.Page, size.Width, size.Height},
-                      PagePixelOf(TColor::clBtnFace));
+    const bool horizontal = m_view.Bar(TScrollAxis::Horizontal).Visible;
+    const bool vertical = m_view.Bar(TScrollAxis::Vertical).Visible;
+    if (horizontal)
+        DrawScrollBar(Layout(TScrollAxis::Horizontal));
+    if (vertical)
+        DrawScrollBar(Layout(TScrollAxis::Vertical));
+    if (horizontal && vertical)
+        m_buffer.Fill({m_view.Viewport().Right, m_view.Viewport().Bottom, size.Width, size.Height},
+                      m_colours.Face);
 }
 
 void TPageWindow::DrawScrollBar(const TScrollBarLayout& layout) {
     m_buffer.Fill(layout.Bar, TrackPixel);
     TRect thumb = layout.Thumb;
-    if (m_drag && m_drag->Horizontal == layout.Horizontal && !thumb.IsEmpty()) {
+    if (m_drag && IsHorizontal(m_drag->Axis) == layout.Horizontal && !thumb.IsEmpty()) {
         const std::int64_t trackStart = layout.Horizontal ? layout.Track.Left : layout.Track.Top;
         const std::int64_t trackEnd = layout.Horizontal ? layout.Track.Right : layout.Track.Bottom;
         const std::int64_t length = layout.Horizontal ? thumb.Width() : thumb.Height();
@@ -114,18 +112,10 @@ void TPageWindow::DrawScrollBar(const TScrollBarLayout& layout) {
         thumb = layout.Horizontal ? TRect{start, thumb.Top, start + length, thumb.Bottom}
                                   : TRect{thumb.Left, start, thumb.Right, start + length};
     }
-    const auto button = [this](const TRect& part) {
-        if (part.IsEmpty())
-            return;
-        m_buffer.Fill(part, PagePixelOf(TColor::clBtnFace));
-        m_buffer.Fill({part.Left, part.Top, part.Right, part.Top + 1},
-                      PagePixelOf(TColor::clBtnHighlight));
-        m_buffer.Fill({part.Left, part.Top, part.Left + 1, part.Bottom},
-                      PagePixelOf(TColor::clBtnHighlight));
-        m_buffer.Fill({part.Left, part.Bottom - 1, part.Right, part.Bottom},
-                      PagePixelOf(TColor::clBtnShadow));
-        m_buffer.Fill({part.Right - 1, part.Top, part.Right, part.Bottom},
-                      PagePixelOf(TColor::clBtnShadow));
+    // The arrows and the thumb are raised, as buttons are.
+    TPixelCanvas canvas(m_buffer, m_colours, 0, 0);
+    const auto button = [&canvas, this](const TRect& part) {
+        PaintRaisedFace(canvas, part, m_buffer.Bounds());
     };
     // A small triangle pointing back or on along the bar.
     const auto arrow = [this, &layout](const TRect& part, bool back) {
@@ -153,29 +143,25 @@ void TPageWindow::DrawScrollBar(const TScrollBarLayout& layout) {
     button(thumb);
 }
 
-void TPageWindow::ScrollTo(bool horizontal, std::int64_t position) {
-    std::int64_t& current = horizontal ? m_scrollLeft : m_scrollTop;
-    if (position == current)
-        return;
-    current = position;
-    MarkAll();
+void TPageWindow::Show(const TScrolled& scrolled) {
+    if (scrolled.Any())
+        MarkAll();
 }
 
 void TPageWindow::MouseDown(std::int64_t x, std::int64_t y) {
-    for (const bool horizontal : {true, false}) {
-        const TScrollBar& bar = horizontal ? m_bars.Horizontal : m_bars.Vertical;
-        if (!bar.Visible)
+    for (const TScrollAxis axis : {TScrollAxis::Horizontal, TScrollAxis::Vertical}) {
+        if (!m_view.Bar(axis).Visible)
             continue;
-        const TScrollBarLayout layout = Layout(horizontal);
-        const std::int64_t position = horizontal ? m_scrollLeft : m_scrollTop;
+        const TScrollBarLayout layout = Layout(axis);
         const TScrollBarPart part = ScrollBarPartAt(layout, x, y);
         if (part == TScrollBarPart::None)
             continue;
         if (part == TScrollBarPart::Thumb)
-            m_drag = TThumbDrag{horizontal, AlongBar(layout, x, y),
-                                horizontal ? layout.Thumb.Left : layout.Thumb.Top, 0};
+            m_drag = TThumbDrag{axis, AlongBar(layout, x, y),
+                                IsHorizontal(axis) ? layout.Thumb.Left : layout.Thumb.Top,
+                                m_view.Position(axis), 0};
         else
-            ScrollTo(horizontal, ScrolledPosition(bar, position, RequestOf(part)));
+            Show(m_view.Request(axis, RequestOf(part)));
         return;
     }
 }
@@ -183,25 +169,24 @@ void TPageWindow::MouseDown(std::int64_t x, std::int64_t y) {
 void TPageWindow::MouseMove(std::int64_t x, std::int64_t y) {
     if (!m_drag)
         return;
-    const std::int64_t moved = (m_drag->Horizontal ? x : y) - m_drag->Grabbed;
+    const std::int64_t moved = (IsHorizontal(m_drag->Axis) ? x : y) - m_drag->Grabbed;
     if (moved == m_drag->Moved)
         return;
     m_drag->Moved = moved;
     MarkAll();
+    // A thumb back where it was taken stands for the position it stood for then.
+    const TScrollAxis axis = m_drag->Axis;
+    Show(m_view.ThumbDragged(axis, moved == 0 ? m_drag->Position
+                                              : PositionOfThumb(Layout(axis), m_view.Bar(axis),
+                                                                m_drag->ThumbStart + moved)));
 }
 
 void TPageWindow::MouseUp(std::int64_t x, std::int64_t y) {
     if (!m_drag)
         return;
     MouseMove(x, y);
-    const TThumbDrag drag = *m_drag;
+    const TScrollAxis axis = m_drag->Axis;
     m_drag.reset();
     MarkAll();
-    // A thumb let go where it was taken leaves the position as it was.
-    if (drag.Moved == 0)
-        return;
-    const TScrollBar& bar = drag.Horizontal ? m_bars.Horizontal : m_bars.Vertical;
-    ScrollTo(drag.Horizontal, ScrolledPosition(bar, 0, TScrollRequest::Thumb,
-                                               PositionOfThumb(Layout(drag.Horizontal), bar,
-                                                               drag.ThumbStart + drag.Moved)));
+    Show(m_view.ThumbReleased(axis));
 }

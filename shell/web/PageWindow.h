@@ -1,9 +1,10 @@
 #pragma once
 
 #include "FrameBuffer.h"
+#include "PixelCanvas.h"
 #include "ScrollBarLayout.h"
-#include "ScrollBars.h"
 #include "TRect.h"
+#include "TScrollView.h"
 #include "TSize.h"
 
 #include <cstdint>
@@ -20,11 +21,12 @@ public:
     virtual void Put(const TFrameBuffer& buffer, const TRect& area) = 0;
 };
 
-// The form's window in the page: the client area, scrolled over the form by the scroll bars that
-// the page draws itself. It paints into a frame buffer and puts only what changed on the surface.
+// The form's window in the page: the client area, scrolled over the form by the layer's scroll
+// view, whose bars the page draws itself. It paints into a frame buffer and puts only what
+// changed on the surface.
 class TPageWindow {
 public:
-    TPageWindow(TForm& form, TClientSurface& surface);
+    TPageWindow(TForm& form, TClientSurface& surface, const TPixelColours& colours);
 
     TForm& Form() const { return m_form; }
 
@@ -35,37 +37,38 @@ public:
     // Paints what was marked and puts it on the canvas.
     void Flush();
 
-    // The mouse, in the client area's pixels. A press on an arrow scrolls by the increment, one
-    // beside the thumb by a page; the thumb follows the mouse but scrolls only when let go.
+    // A pointer, in the client area's pixels: a press on an arrow or beside a thumb is a click on
+    // the bar; a press on a thumb takes it, which then follows the pointer until it is let go.
     void MouseDown(std::int64_t x, std::int64_t y);
     void MouseMove(std::int64_t x, std::int64_t y);
     void MouseUp(std::int64_t x, std::int64_t y);
 
-    std::int64_t ScrollLeft() const { return m_scrollLeft; }
-    std::int64_t ScrollTop() const { return m_scrollTop; }
+    std::int64_t ScrollLeft() const { return m_view.ScrollLeft(); }
+    std::int64_t ScrollTop() const { return m_view.ScrollTop(); }
 
 private:
     struct TThumbDrag {
-        bool Horizontal{true};
-        // Where along the bar the mouse took the thumb, and where the thumb started then.
+        TScrollAxis Axis{TScrollAxis::Horizontal};
+        // Where along the bar the pointer took the thumb, where the thumb started then and the
+        // position it stood for.
         std::int64_t Grabbed{0};
         std::int64_t ThumbStart{0};
+        std::int64_t Position{0};
         std::int64_t Moved{0};
     };
 
-    TRect Viewport() const;
-    TScrollBarLayout Layout(bool horizontal) const;
-    void ScrollTo(bool horizontal, std::int64_t position);
+    TScrollBarLayout Layout(TScrollAxis axis) const;
+    // Shows what the scroll view answered.
+    void Show(const TScrolled& scrolled);
     void DrawScrollBars();
     void DrawScrollBar(const TScrollBarLayout& layout);
     void MarkAll();
 
     TForm& m_form;
     TClientSurface& m_surface;
+    TPixelColours m_colours;
     TFrameBuffer m_buffer;
-    TScrollBars m_bars;
-    std::int64_t m_scrollLeft{0};
-    std::int64_t m_scrollTop{0};
+    TScrollView m_view;
     // The part of the canvas to put at the next Flush, and of it the part the form paints.
     TRect m_dirty;
     bool m_barsDirty{false};

@@ -2,23 +2,12 @@
 
 #include "TBitmap.h"
 
-std::uint32_t PagePixelOf(TColor color) {
-    switch (color) {
-    case TColor::clBtnFace:
-        return TFrameBuffer::Rgba(0xef, 0xef, 0xef);
-    case TColor::clBtnHighlight:
-        return TFrameBuffer::Rgba(0xff, 0xff, 0xff);
-    case TColor::clBtnShadow:
-        return TFrameBuffer::Rgba(0x9f, 0x9f, 0x9f);
-    }
-    return TFrameBuffer::Rgba(0, 0, 0);
-}
-
-TPixelCanvas::TPixelCanvas(TFrameBuffer& buffer, std::int64_t scrollLeft, std::int64_t scrollTop)
-    : m_buffer(buffer), m_scrollLeft(scrollLeft), m_scrollTop(scrollTop) {}
+TPixelCanvas::TPixelCanvas(TFrameBuffer& buffer, const TPixelColours& colours,
+                           std::int64_t scrollLeft, std::int64_t scrollTop)
+    : m_buffer(buffer), m_colours(colours), m_scrollLeft(scrollLeft), m_scrollTop(scrollTop) {}
 
 void TPixelCanvas::FillRect(const TRect& area, TColor color) {
-    m_buffer.Fill(area.Offset(-m_scrollLeft, -m_scrollTop), PagePixelOf(color));
+    m_buffer.Fill(area.Offset(-m_scrollLeft, -m_scrollTop), m_colours.Of(color));
 }
 
 void TPixelCanvas::DrawBitmap(const TRect& target, const TBitmap& picture, std::int64_t sourceLeft,

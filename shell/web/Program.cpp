@@ -1,11 +1,9 @@
-#include "ErrorReportText.h"
 #include "Page.h"
+#include "ProgramTitle.h"
 #include "ShellEntry.h"
-#include "TProgram.h"
 #include "ToyForms.h"
 #include "WebWindowSystem.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -21,18 +19,9 @@ std::optional<TProgram>& PageProgram() {
 } // namespace
 
 int RunShell(int argc, char* argv[], const TWindowSystemWrapper& wrap) {
-    const std::string title = TitleFromExeName(argc > 0 && argv[0] ? argv[0] : "tanktoy");
-    page::SetTitle(title);
-    std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TWebWindowSystem>();
-    if (wrap)
-        windowSystem = wrap(std::move(windowSystem));
-    // Standard error is the browser's console.
-    TProgram program(std::move(windowSystem), title, [](const std::string& line) {
-        std::fputs(line.c_str(), stderr);
-        std::fputc('\n', stderr);
-    });
-    const int status = program.Run(CreateToyForms);
-    if (status == 0)
-        PageProgram().emplace(std::move(program));
-    return status;
+    TShellStart start{TitleFromArguments(argc, argv), CreateToyForms,
+                      [] { return std::make_unique<TWebWindowSystem>(); }};
+    page::SetTitle(start.Title);
+    start.KeepRunning = [](TProgram&& started) { PageProgram().emplace(std::move(started)); };
+    return RunProgram(start, wrap);
 }

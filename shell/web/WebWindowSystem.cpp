@@ -61,11 +61,6 @@ void TWebWindowSystem::OnInterval(void* self) {
     system.Repaint();
 }
 
-void TWebWindowSystem::Invalidate(const TForm& form, const TRect& area) {
-    if (m_window && &m_window->Form() == &form)
-        m_window->InvalidateArea(area);
-}
-
 void TWebWindowSystem::ShowError(const std::string& caption, const std::string& text) {
     // A box raised while another is up waits for it, as a second box would stand over the first.
     m_errors.emplace_back(caption, text);
@@ -84,7 +79,7 @@ void TWebWindowSystem::CloseErrorBox() {
 }
 
 void TWebWindowSystem::Run(TForm& mainForm) {
-    m_window = std::make_unique<TPageWindow>(mainForm, m_canvas);
+    OpenWindow(std::make_unique<TPageWindow>(mainForm, m_canvas, page::ButtonColours()));
     // Measured before the caption's text changes the page, so that the measuring needs no fresh
     // layout: the caption's line has a fixed height, so its text cannot move the client area.
     FitToPage();
@@ -106,17 +101,12 @@ void TWebWindowSystem::Run(TForm& mainForm) {
 
 void TWebWindowSystem::FitToPage() {
     m_clientTop = page::ClientTop();
-    m_window->Resize(page::ClientRoom());
-}
-
-void TWebWindowSystem::FormDestroyed(const TForm& form) {
-    if (m_window && &m_window->Form() == &form)
-        m_window.reset();
+    Window()->Resize(page::ClientRoom());
 }
 
 void TWebWindowSystem::Repaint() {
-    if (m_window)
-        m_window->Flush();
+    if (TPageWindow* window = Window())
+        window->Flush();
 }
 
 int TWebWindowSystem::OnKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
@@ -132,7 +122,8 @@ bool TWebWindowSystem::KeyDown(const EmscriptenKeyboardEvent& event) {
         CloseErrorBox();
         return true;
     }
-    if (!m_window)
+    TPageWindow* window = Window();
+    if (!window)
         return false;
     TShiftState shift;
     if (event.shiftKey)
@@ -141,14 +132,14 @@ bool TWebWindowSystem::KeyDown(const EmscriptenKeyboardEvent& event) {
         shift.Include(TShiftKey::ssAlt);
     if (event.ctrlKey)
         shift.Include(TShiftKey::ssCtrl);
-    m_window->Form().DispatchKeyDown(key, shift);
+    window->Form().DispatchKeyDown(key, shift);
     Repaint();
     return CancelsBrowserDefault(key, event.ctrlKey, event.altKey, event.metaKey);
 }
 
 int TWebWindowSystem::OnResize(int, const EmscriptenUiEvent*, void* self) {
     TWebWindowSystem& system = Self(self);
-    if (system.m_window) {
+    if (system.Window()) {
         system.FitToPage();
         system.Repaint();
     }
@@ -158,27 +149,30 @@ int TWebWindowSystem::OnResize(int, const EmscriptenUiEvent*, void* self) {
 int TWebWindowSystem::OnMouseDown(int, const EmscriptenMouseEvent* event, void* self) {
     TWebWindowSystem& system = Self(self);
     // Only the main button works the scroll bars.
-    if (!system.m_window || !system.m_errors.empty() || event->button != 0)
+    TPageWindow* window = system.Window();
+    if (!window || !system.m_errors.empty() || event->button != 0)
         return EM_FALSE;
-    system.m_window->MouseDown(event->targetX, event->targetY);
+    window->MouseDown(event->targetX, event->targetY);
     system.Repaint();
     return EM_TRUE;
 }
 
 int TWebWindowSystem::OnMouseMove(int, const EmscriptenMouseEvent* event, void* self) {
     TWebWindowSystem& system = Self(self);
-    if (!system.m_window)
+    TPageWindow* window = system.Window();
+    if (!window)
         return EM_FALSE;
-    system.m_window->MouseMove(event->clientX, event->clientY - system.m_clientTop);
+    window->MouseMove(event->clientX, event->clientY - system.m_clientTop);
     system.Repaint();
     return EM_FALSE;
 }
 
 int TWebWindowSystem::OnMouseUp(int, const EmscriptenMouseEvent* event, void* self) {
     TWebWindowSystem& system = Self(self);
-    if (!system.m_window || event->button != 0)
+    TPageWindow* window = system.Window();
+    if (!window || event->button != 0)
         return EM_FALSE;
-    system.m_window->MouseUp(event->clientX, event->clientY - system.m_clientTop);
+    window->MouseUp(event->clientX, event->clientY - system.m_clientTop);
     system.Repaint();
     return EM_FALSE;
 }

@@ -3,7 +3,7 @@
 #include "IntervalClock.h"
 #include "Page.h"
 #include "PageWindow.h"
-#include "TWindowSystem.h"
+#include "TOneWindowSystem.h"
 #include "TimerQueue.h"
 
 #include <deque>
@@ -19,19 +19,15 @@ struct EmscriptenUiEvent;
 // and returns at once, and the page's events call back for as long as the page is open. Timers
 // are the layer's timer queue, moved on by one repeating interval while any timer runs. The error
 // box is the page's modal dialog; it does not wait, but while it is up no key reaches the form.
-class TWebWindowSystem final : public TWindowSystem {
+class TWebWindowSystem final : public TOneWindowSystem<TPageWindow> {
 public:
     TWebWindowSystem();
     ~TWebWindowSystem() override;
-    TWebWindowSystem(const TWebWindowSystem&) = delete;
-    TWebWindowSystem& operator=(const TWebWindowSystem&) = delete;
 
     std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override;
     void StopTimer(TTimerId timer) override;
-    void Invalidate(const TForm& form, const TRect& area) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     void Run(TForm& mainForm) override;
-    void FormDestroyed(const TForm& form) override;
 
 private:
     static int OnKeyDown(int type, const EmscriptenKeyboardEvent* event, void* self);
@@ -53,7 +49,6 @@ private:
     TIntervalClock m_clock;
     long m_interval{0};
     page::TCanvasSurface m_canvas;
-    std::unique_ptr<TPageWindow> m_window;
     // Where the client area's top-left corner lies in the page's viewport, as of the last resize.
     std::int64_t m_clientTop{0};
     // The boxes still to show, the one showing first.

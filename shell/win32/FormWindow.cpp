@@ -7,11 +7,12 @@
 #include "WindowClass.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-TScrollRequest RequestOf(WORD code) {
+std::optional<TScrollRequest> RequestOf(WORD code) {
     switch (code) {
     case SB_LINEUP:
         return TScrollRequest::LineBack;
@@ -26,12 +27,12 @@ TScrollRequest RequestOf(WORD code) {
     case SB_BOTTOM:
         return TScrollRequest::ToEnd;
     default:
-        return TScrollRequest::Thumb;
+        return std::nullopt;
     }
 }
 
-std::int64_t FloorDiv(std::int64_t value, std::int64_t by) {
-    return value >= 0 ? value / by : -((-value + by - 1) / by);
+int BarOf(TScrollAxis axis) {
+    return axis == TScrollAxis::Horizontal ? SB_HORZ : SB_VERT;
 }
 
 } // namespace
@@ -50,7 +51,7 @@ TShiftState ShiftStateNow() {
 }
 
 TFormWindow::TFormWindow(TForm& form, HINSTANCE instance, HWND owner, std::int64_t scale)
-    : m_form(form), m_scale(scale) {
+    : m_form(form), m_scale(scale), m_view(form, scale) {
     const std::wstring caption = Utf16FromUtf8(form.Caption());
     // The form's Width and Height are the outer size, frame and title bar included, as are
     // CreateWindowEx's.
@@ -106,10 +107,10 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         UpdateScrollBars();
         break;
     case WM_HSCROLL:
-        Scroll(SB_HORZ, LOWORD(wParam));
+        Scroll(TScrollAxis::Horizontal, LOWORD(wParam));
         return 0;
     case WM_VSCROLL:
-        Scroll(SB_VERT, LOWORD(wParam));
+        Scroll(TScrollAxis::Vertical, LOWORD(wParam));
         return 0;
     case WM_DESTROY:
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
@@ -125,12 +126,7 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void TFormWindow::InvalidateArea(const TRect& area) {
     if (!m_window)
         return;
-    RECT client;
-    GetClientRect(m_window, &client);
-    const TRect device = area.Offset(-m_scrollLeft, -m_scrollTop);
-    const TRect visible = TRect{device.Left * m_scale, device.Top * m_scale, device.Right * m_scale,
-                                device.Bottom * m_scale}
-                              .Intersected({client.left, client.top, client.right, client.bottom});
+    const TRect visible = m_view.ClientAreaOf(area);
     if (visible.IsEmpty())
         return;
     const RECT rect{static_cast<LONG>(visible.Left), static_cast<LONG>(visible.Top),
@@ -142,13 +138,12 @@ void TFormWindow::Paint() {
     PAINTSTRUCT paint;
     const HDC screen = BeginPaint(m_window, &paint);
     // Whole pixels of the form, so that each lands on scale x scale pixels of the screen.
-    const std::int64_t left = FloorDiv(paint.rcPaint.left, m_scale);
-    const std::int64_t top = FloorDiv(paint.rcPaint.top, m_scale);
-    const std::int64_t right = FloorDiv(paint.rcPaint.right + m_scale - 1, m_scale);
-    const std::int64_t bottom = FloorDiv(paint.rcPaint.bottom + m_scale - 1, m_scale);
-    if (right > left && bottom > top) {
-        const auto width = static_cast<int>((right - left) * m_scale);
-        const auto height = static_cast<int>((bottom - top) * m_scale);
+    const RECT& dirty = paint.rcPaint;
+    const TRect form = m_view.FormAreaOf({dirty.left, dirty.top, dirty.right, dirty.bottom});
+    const TRect shown = m_view.ClientAreaOf(form);
+    if (!shown.IsEmpty()) {
+        const auto width = static_cast<int>(shown.Width());
+        const auto height = static_cast<int>(shown.Height());
         if (!m_buffer || !m_buffer->Holds(width, height)) {
             RECT client;
             GetClientRect(m_window, &client);
@@ -156,11 +151,10 @@ void TFormWindow::Paint() {
             m_buffer.emplace(screen, std::max<int>(width, client.right),
                              std::max<int>(height, client.bottom));
         }
-        TGdiCanvas canvas(m_buffer->Dc(), {left + m_scrollLeft, top + m_scrollTop}, m_scale);
-        m_form.PaintClient(canvas, {left + m_scrollLeft, top + m_scrollTop, right + m_scrollLeft,
-                                    bottom + m_scrollTop});
-        m_buffer->CopyTo(screen, static_cast<int>(left * m_scale), static_cast<int>(top * m_scale),
-                         width, height);
+        TGdiCanvas canvas(m_buffer->Dc(), {form.Left, form.Top}, m_scale);
+        m_form.PaintClient(canvas, form);
+        m_buffer->CopyTo(screen, static_cast<int>(shown.Left), static_cast<int>(shown.Top), width,
+                         height);
     }
     EndPaint(m_window, &paint);
 }
@@ -174,28 +168,19 @@ void TFormWindow::UpdateScrollBars() {
     GetClientRect(m_window, &client);
     const LONG_PTR style = GetWindowLongPtrW(m_window, GWL_STYLE);
     const TSize thickness{GetSystemMetrics(SM_CXVSCROLL), GetSystemMetrics(SM_CYHSCROLL)};
-    // Decided in the screen's pixels, from the client area as it would be without bars, and then
-    // kept in the form's.
+    // The client area as it would be without bars: the bars shown take their room from it.
     const TSize withoutBars{client.right + ((style & WS_VSCROLL) ? thickness.Width : 0),
                             client.bottom + ((style & WS_HSCROLL) ? thickness.Height : 0)};
-    const TRect range = m_form.ScrollRange();
-    const TScrollBars onScreen = DecideScrollBars(
-        withoutBars, thickness, {0, 0, range.Right * m_scale, range.Bottom * m_scale});
-    m_bars = {{onScreen.Horizontal.Visible, range.Right, onScreen.Horizontal.Page / m_scale},
-              {onScreen.Vertical.Visible, range.Bottom, onScreen.Vertical.Page / m_scale}};
-
-    const std::int64_t oldLeft = m_scrollLeft;
-    const std::int64_t oldTop = m_scrollTop;
-    m_scrollLeft = KeptPosition(m_bars.Horizontal, m_scrollLeft);
-    m_scrollTop = KeptPosition(m_bars.Vertical, m_scrollTop);
-    ApplyBar(SB_HORZ, m_bars.Horizontal, m_scrollLeft);
-    ApplyBar(SB_VERT, m_bars.Vertical, m_scrollTop);
+    const TScrolled scrolled = m_view.Resize(withoutBars, thickness);
+    ApplyBar(TScrollAxis::Horizontal);
+    ApplyBar(TScrollAxis::Vertical);
     m_updatingBars = false;
-    if (m_scrollLeft != oldLeft || m_scrollTop != oldTop)
+    if (scrolled.Any())
         InvalidateRect(m_window, nullptr, FALSE);
 }
 
-void TFormWindow::ApplyBar(int bar, const TScrollBar& decided, std::int64_t position) {
+void TFormWindow::ApplyBar(TScrollAxis axis) {
+    const TScrollBar& decided = m_view.Bar(axis);
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
@@ -203,32 +188,32 @@ void TFormWindow::ApplyBar(int bar, const TScrollBar& decided, std::int64_t posi
     // A bar whose page is larger than its range hides.
     info.nMax = decided.Visible ? static_cast<int>(decided.Range - 1) : 0;
     info.nPage = decided.Visible ? static_cast<UINT>(decided.Page) : 1;
-    info.nPos = static_cast<int>(position);
-    SetScrollInfo(m_window, bar, &info, TRUE);
-    ShowScrollBar(m_window, bar, decided.Visible);
+    info.nPos = static_cast<int>(m_view.Position(axis));
+    SetScrollInfo(m_window, BarOf(axis), &info, TRUE);
+    ShowScrollBar(m_window, BarOf(axis), decided.Visible);
 }
 
-void TFormWindow::Scroll(int bar, WORD request) {
-    // Dragging the thumb scrolls only where tracking is on; otherwise it takes effect where it is
-    // released (SB_THUMBPOSITION).
-    if ((request == SB_THUMBTRACK && !ScrollTracking) || request == SB_ENDSCROLL)
+void TFormWindow::Scroll(TScrollAxis axis, WORD request) {
+    TScrolled scrolled;
+    if (const std::optional<TScrollRequest> click = RequestOf(request)) {
+        scrolled = m_view.Request(axis, *click);
+    } else if (request == SB_THUMBTRACK || request == SB_THUMBPOSITION) {
+        // Where the thumb is dragged to (SB_THUMBTRACK) or let go (SB_THUMBPOSITION), in 32 bits.
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_TRACKPOS;
+        GetScrollInfo(m_window, BarOf(axis), &info);
+        scrolled = m_view.ThumbDragged(axis, info.nTrackPos);
+        if (request == SB_THUMBPOSITION)
+            scrolled += m_view.ThumbReleased(axis);
+    }
+    if (!scrolled.Any())
         return;
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
-    info.fMask = SIF_TRACKPOS;
-    GetScrollInfo(m_window, bar, &info);
-    std::int64_t& position = bar == SB_HORZ ? m_scrollLeft : m_scrollTop;
-    const std::int64_t moved =
-        ScrolledPosition(bar == SB_HORZ ? m_bars.Horizontal : m_bars.Vertical, position,
-                         RequestOf(request), info.nTrackPos);
-    if (moved == position)
-        return;
-    const std::int64_t by = (position - moved) * m_scale;
-    position = moved;
     info.fMask = SIF_POS;
-    info.nPos = static_cast<int>(moved);
-    SetScrollInfo(m_window, bar, &info, TRUE);
-    ScrollWindowEx(m_window, bar == SB_HORZ ? static_cast<int>(by) : 0,
-                   bar == SB_VERT ? static_cast<int>(by) : 0, nullptr, nullptr, nullptr, nullptr,
-                   SW_INVALIDATE);
+    info.nPos = static_cast<int>(m_view.Position(axis));
+    SetScrollInfo(m_window, BarOf(axis), &info, TRUE);
+    ScrollWindowEx(m_window, static_cast<int>(scrolled.Dx), static_cast<int>(scrolled.Dy), nullptr,
+                   nullptr, nullptr, nullptr, SW_INVALIDATE);
 }

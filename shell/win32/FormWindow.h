@@ -1,9 +1,8 @@
 #pragma once
 
 #include "PaintBuffer.h"
-#include "ScrollBars.h"
-#include "ScrollPosition.h"
 #include "TRect.h"
+#include "TScrollView.h"
 #include "TShiftState.h"
 
 #include <optional>
@@ -12,9 +11,9 @@
 class TForm;
 
 // The top-level window of a form: WS_OVERLAPPEDWINDOW at the form's place and outer size, with
-// the system's scroll bars over the form's windowed controls. Every key-down, Alt combinations
-// and F10 included, goes to the form and then to the system's own handling. A pixel of the form
-// is Scale() x Scale() pixels of the screen.
+// the system's scroll bars showing what the layer's scroll view decides. Every key-down, Alt
+// combinations and F10 included, goes to the form and then to the system's own handling. A pixel
+// of the form is scale x scale pixels of the screen.
 class TFormWindow {
 public:
     // The window's class, registered once per process.
@@ -28,7 +27,6 @@ public:
 
     TForm& Form() const { return m_form; }
     HWND Handle() const { return m_window; }
-    std::int64_t Scale() const { return m_scale; }
 
     // Shows the window with a show command (SW_...).
     void Show(int showCommand);
@@ -40,20 +38,16 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void Paint();
-    // Decides the bars anew from the client area's size, keeping the view where it was as far as
-    // the new ranges allow.
+    // Hands the client area's new size to the scroll view and shows the bars it decides.
     void UpdateScrollBars();
-    void ApplyBar(int bar, const TScrollBar& decided, std::int64_t position);
-    void Scroll(int bar, WORD request);
+    void ApplyBar(TScrollAxis axis);
+    // Hands a bar's message (an arrow, the track, the thumb dragged or let go) to the scroll view.
+    void Scroll(TScrollAxis axis, WORD request);
 
     TForm& m_form;
     std::int64_t m_scale;
     HWND m_window{nullptr};
-    // The form's pixel at the client area's top-left corner.
-    std::int64_t m_scrollLeft{0};
-    std::int64_t m_scrollTop{0};
-    // In the form's pixels.
-    TScrollBars m_bars;
+    TScrollView m_view;
     bool m_updatingBars{false};
     std::optional<TPaintBuffer> m_buffer;
 };

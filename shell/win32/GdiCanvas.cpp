@@ -4,17 +4,8 @@
 
 namespace {
 
-int SystemColorIndex(TColor color) {
-    switch (color) {
-    case TColor::clBtnFace:
-        return COLOR_BTNFACE;
-    case TColor::clBtnHighlight:
-        return COLOR_BTNHIGHLIGHT;
-    case TColor::clBtnShadow:
-        return COLOR_BTNSHADOW;
-    }
-    return COLOR_BTNFACE;
-}
+// The system's colours for button faces, their highlight and their shadow.
+constexpr TButtonColours<int> SystemColours{COLOR_BTNFACE, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW};
 
 } // namespace
 
@@ -32,7 +23,7 @@ RECT TGdiCanvas::DeviceRect(const TRect& area) const {
 
 void TGdiCanvas::FillRect(const TRect& area, TColor color) {
     const RECT rect = DeviceRect(area);
-    ::FillRect(m_dc, &rect, GetSysColorBrush(SystemColorIndex(color)));
+    ::FillRect(m_dc, &rect, GetSysColorBrush(SystemColours.Of(color)));
 }
 
 void TGdiCanvas::DrawBitmap(const TRect& target, const TBitmap& picture, std::int64_t sourceLeft,

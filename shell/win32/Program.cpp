@@ -1,12 +1,10 @@
-#include "ErrorReportText.h"
+#include "ProgramTitle.h"
 #include "ShellEntry.h"
-#include "TProgram.h"
 #include "ToyForms.h"
 #include "Utf16.h"
 #include "Win32WindowSystem.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <memory>
 #include <string>
 #include <windows.h>
 
@@ -31,16 +29,7 @@ std::wstring ModuleFileName() {
 // The title comes from the program's own file as Windows names it, not from argv[0], which is
 // whatever the starter typed.
 int RunShell(int /*argc*/, char* /*argv*/[], const TWindowSystemWrapper& wrap) {
-    try {
-        std::unique_ptr<TWindowSystem> windowSystem = std::make_unique<TWin32WindowSystem>();
-        if (wrap)
-            windowSystem = wrap(std::move(windowSystem));
-        TProgram program(std::move(windowSystem),
-                         TitleFromExeName(Utf8FromUtf16(ModuleFileName())));
-        return program.Run(CreateToyForms);
-    } catch (const std::exception& error) {
-        // A fault in the design data, or no window to be had: nothing can be shown.
-        std::fprintf(stderr, "tanktoy: %s\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return RunProgram({TitleFromExeName(Utf8FromUtf16(ModuleFileName())), CreateToyForms,
+                       [] { return std::make_unique<TWin32WindowSystem>(); }},
+                      wrap);
 }

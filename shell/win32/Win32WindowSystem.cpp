@@ -41,7 +41,7 @@ TWin32WindowSystem::TWin32WindowSystem() : m_instance(GetModuleHandleW(nullptr))
 }
 
 TWin32WindowSystem::~TWin32WindowSystem() {
-    m_window.reset();
+    CloseWindow();
     m_applicationWindow.reset();
     DestroyWindow(m_timerWindow);
     UnregisterClassW(TFormWindow::ClassName, m_instance);
@@ -76,13 +76,8 @@ LRESULT CALLBACK TWin32WindowSystem::TimerWindowProcedure(HWND window, UINT mess
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-void TWin32WindowSystem::Invalidate(const TForm& form, const TRect& area) {
-    if (m_window && &m_window->Form() == &form)
-        m_window->InvalidateArea(area);
-}
-
 void TWin32WindowSystem::ShowError(const std::string& caption, const std::string& text) {
-    const HWND owner = m_window ? m_window->Handle() : nullptr;
+    const HWND owner = Window() ? Window()->Handle() : nullptr;
     MessageBoxW(owner, Utf16FromUtf8(text).c_str(), Utf16FromUtf8(caption).c_str(),
                 MB_ICONERROR | MB_OK);
 }
@@ -90,20 +85,15 @@ void TWin32WindowSystem::ShowError(const std::string& caption, const std::string
 void TWin32WindowSystem::Run(TForm& mainForm) {
     m_applicationWindow = std::make_unique<TApplicationWindow>(
         m_instance, Utf16FromUtf8(mainForm.Application().Title()));
-    m_window = std::make_unique<TFormWindow>(mainForm, m_instance, m_applicationWindow->Handle(),
-                                             ScreenPixelScale());
+    TFormWindow& window = OpenWindow(std::make_unique<TFormWindow>(
+        mainForm, m_instance, m_applicationWindow->Handle(), ScreenPixelScale()));
     const int show = MainWindowShowCommand(StartedShowCommand());
-    m_applicationWindow->Show(m_window->Handle(), show == SW_SHOWMINNOACTIVE);
-    m_window->Show(show);
+    m_applicationWindow->Show(window.Handle(), show == SW_SHOWMINNOACTIVE);
+    window.Show(show);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Makes the WM_SYSCHAR of Alt+Space, which opens the window menu.
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-}
-
-void TWin32WindowSystem::FormDestroyed(const TForm& form) {
-    if (m_window && &m_window->Form() == &form)
-        m_window.reset();
 }

@@ -2,7 +2,7 @@
 
 #include "ApplicationWindow.h"
 #include "FormWindow.h"
-#include "TWindowSystem.h"
+#include "TOneWindowSystem.h"
 #include "TimerTicks.h"
 
 #include <memory>
@@ -12,24 +12,20 @@
 // window of its own, so that they may run before and after the form's window, the application's
 // window with the form's window owned by it, MessageBoxW owned by the form's window, and the
 // thread's message loop.
-class TWin32WindowSystem : public TWindowSystem {
+class TWin32WindowSystem : public TOneWindowSystem<TFormWindow> {
 public:
     TWin32WindowSystem();
     ~TWin32WindowSystem() override;
-    TWin32WindowSystem(const TWin32WindowSystem&) = delete;
-    TWin32WindowSystem& operator=(const TWin32WindowSystem&) = delete;
 
     // Returns nothing when SetTimer gives no timer.
     std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override;
     void StopTimer(TTimerId timer) override;
-    void Invalidate(const TForm& form, const TRect& area) override;
     // With the error icon and one OK button, owned by the main window, which takes no input while
     // it is up; timers go on ticking.
     void ShowError(const std::string& caption, const std::string& text) override;
     // Shows the window with the show command the program was started with and runs the loop
     // until the window is closed.
     void Run(TForm& mainForm) override;
-    void FormDestroyed(const TForm& form) override;
 
 private:
     static LRESULT CALLBACK TimerWindowProcedure(HWND window, UINT message, WPARAM wParam,
@@ -41,5 +37,4 @@ private:
     TTimerTicks m_ticks;
     // Names the program on the task bar and owns the main form's window.
     std::unique_ptr<TApplicationWindow> m_applicationWindow;
-    std::unique_ptr<TFormWindow> m_window;
 };

@@ -22,24 +22,3 @@ TEST(ErrorReportText, FullStopFollowsTheLastCharacter) {
     for (const auto& c : cases)
         EXPECT_EQ(WithFullStop(c.text), c.report) << "text: '" << c.text << "'";
 }
-
-TEST(ErrorReportText, TitleIsTheFileNameCutAtItsFirstFullStop) {
-    const struct {
-        const char* path;
-        const char* title;
-    } cases[] = {
-        {"/usr/local/bin/tanktoy", "tanktoy"},
-        {"./TankToy", "Tanktoy"},
-        {"build/TANKTOY.EXE", "Tanktoy"},
-        {"my.tank.toy", "my"}, // everything after an earlier full stop goes too
-        {"tanktoy", "tanktoy"},
-        {"/opt/x/.hidden", ""},
-        {"Ztoy-2", "Ztoy-2"},
-        {"Z:\\games\\TankToy.exe", "Tanktoy"},     // a Windows path
-        {"Z:\\games/tools\\Tank.Toy.exe", "Tank"}, // either separator, the last one counts
-        {"C:\\.hidden", ""},
-        {"/usr/games/\u00dcBERTANK\u00c4", "\u00dcbertank\u00c4"}, // only ASCII letters are lowered
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(TitleFromExeName(c.path), c.title) << "path: " << c.path;
-}

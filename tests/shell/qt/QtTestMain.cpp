@@ -4,7 +4,7 @@
 #include "Watchdog.h"
 
 #ifdef TANKTOY_TEST_STARTED_AS
-#include "ErrorReportText.h"
+#include "ProgramTitle.h"
 #include "QtApplication.h"
 #endif
 

@@ -218,14 +218,10 @@ TEST(VirtualKeyOf, TakesTheKeyAndItsKeypadFlagFromTheEvent) {
             << key;
 }
 
-TEST(VirtualKeyOf, UsesTheNativeKeyOnlyOnWindows) {
+TEST(VirtualKeyOf, NeverTakesTheNativeKeyWhichOnX11IsAKeysym) {
     // A native key that disagrees with the Qt key shows which of the two is used.
     const QKeyEvent event = KeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, VK_RETURN);
-#ifdef Q_OS_WIN
-    EXPECT_EQ(VirtualKeyOf(event), VK_RETURN);
-#else
     EXPECT_EQ(VirtualKeyOf(event), VK_SPACE);
-#endif
 }
 
 } // namespace

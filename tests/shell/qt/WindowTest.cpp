@@ -183,6 +183,17 @@ TEST_F(Window, ScrollingShiftsThePanelAndTheKeyboardNeverScrolls) {
     const int row = 24 + 200 - down; // a row of the panel's left edge
     EXPECT_EQ(shot.pixel(40, row), Highlight());
     EXPECT_EQ(shot.pixel(39, row), Face());
+
+    // A dragged thumb moves the view only once it is let go.
+    bar.setSliderDown(true);
+    bar.setSliderPosition(30);
+    EXPECT_EQ(window->ScrollOffset(), QPoint(8, down));
+    bar.setSliderDown(false);
+    EXPECT_EQ(window->ScrollOffset(), QPoint(30, down));
+    // Where Qt moves the bar by itself (its menu's "Scroll here"), the view follows.
+    bar.setValue(20);
+    EXPECT_EQ(window->ScrollOffset(), QPoint(20, down));
+    EXPECT_EQ(Grab().pixel(48 - 20, row), Highlight());
 }
 
 TEST_F(Window, DrivingPastTheEdgeNeverChangesTheScrollRange) {

@@ -39,15 +39,19 @@ private:
     std::vector<std::uint32_t> m_pixels;
 };
 
-const std::uint32_t kHighlight = PagePixelOf(TColor::clBtnHighlight);
-const std::uint32_t kShadow = PagePixelOf(TColor::clBtnShadow);
-const std::uint32_t kFace = PagePixelOf(TColor::clBtnFace);
+// The page's style sheet's colours.
+const TPixelColours kColours{TFrameBuffer::Rgba(0xef, 0xef, 0xef),
+                             TFrameBuffer::Rgba(0xff, 0xff, 0xff),
+                             TFrameBuffer::Rgba(0x9f, 0x9f, 0x9f)};
+const std::uint32_t kHighlight = kColours.Highlight;
+const std::uint32_t kShadow = kColours.Shadow;
+const std::uint32_t kFace = kColours.Face;
 
 // The toy in a page window of the client area's size.
 struct PageWindow : testing::Test {
     TToy toy;
     TRecordedSurface surface;
-    TPageWindow window{*toy.form, surface};
+    TPageWindow window{*toy.form, surface, kColours};
 
     void Show(TSize client) {
         window.Resize(client);

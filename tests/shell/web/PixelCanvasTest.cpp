@@ -25,16 +25,21 @@ TBitmap Numbered() {
     return TBitmap::FromBmpFile(EncodeBmp(pixels));
 }
 
-TEST(PixelCanvas, ButtonColoursAreTheQtShellsAndComeOutAsRgbaBytes) {
+// Colours whose bytes tell them apart.
+const TPixelColours kColours{TFrameBuffer::Rgba(0xef, 0xee, 0xed),
+                             TFrameBuffer::Rgba(0xff, 0xfe, 0xfd),
+                             TFrameBuffer::Rgba(0x9f, 0x9e, 0x9d)};
+
+TEST(PixelCanvas, ButtonColoursAreTheGivenOnesAndComeOutAsRgbaBytes) {
     TFrameBuffer buffer;
     buffer.Resize({3, 1});
-    TPixelCanvas canvas(buffer, 0, 0);
+    TPixelCanvas canvas(buffer, kColours, 0, 0);
     canvas.FillRect({0, 0, 1, 1}, TColor::clBtnFace);
     canvas.FillRect({1, 0, 2, 1}, TColor::clBtnHighlight);
     canvas.FillRect({2, 0, 3, 1}, TColor::clBtnShadow);
-    EXPECT_EQ(BytesAt(buffer, 0, 0), (std::array<std::uint8_t, 4>{0xef, 0xef, 0xef, 0xff}));
-    EXPECT_EQ(BytesAt(buffer, 1, 0), (std::array<std::uint8_t, 4>{0xff, 0xff, 0xff, 0xff}));
-    EXPECT_EQ(BytesAt(buffer, 2, 0), (std::array<std::uint8_t, 4>{0x9f, 0x9f, 0x9f, 0xff}));
+    EXPECT_EQ(BytesAt(buffer, 0, 0), (std::array<std::uint8_t, 4>{0xef, 0xee, 0xed, 0xff}));
+    EXPECT_EQ(BytesAt(buffer, 1, 0), (std::array<std::uint8_t, 4>{0xff, 0xfe, 0xfd, 0xff}));
+    EXPECT_EQ(BytesAt(buffer, 2, 0), (std::array<std::uint8_t, 4>{0x9f, 0x9e, 0x9d, 0xff}));
     EXPECT_EQ(TFrameBuffer::FromArgb(0xff123456), TFrameBuffer::Rgba(0x12, 0x34, 0x56));
 }
 
@@ -55,7 +60,7 @@ TEST(PixelCanvas, ThePictureLandsShiftedByTheScrollPositionAndClippedToTheBuffer
     for (const auto& c : cases) {
         TFrameBuffer buffer;
         buffer.Resize({4, 3});
-        TPixelCanvas canvas(buffer, c.scrollLeft, c.scrollTop);
+        TPixelCanvas canvas(buffer, kColours, c.scrollLeft, c.scrollTop);
         canvas.DrawBitmap(c.target, picture, c.sourceLeft, c.sourceTop);
         const TRect shown =
             c.target.Offset(-c.scrollLeft, -c.scrollTop).Intersected(buffer.Bounds());

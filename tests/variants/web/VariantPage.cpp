@@ -8,6 +8,7 @@
 // name would.
 #include "ErrorBoxNotes.h"
 #include "PlacedTank.h"
+#include "ProgramMessages.h"
 #include "RefusingTimers.h"
 #include "ShellEntry.h"
 
@@ -70,10 +71,11 @@ int RunVariant() {
 } // namespace
 
 int main() {
+    // The parameters are read before the program starts, which reports its own faults.
     try {
         return RunVariant();
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "tanktoy: %s\n", error.what());
+        SayProgramMessage({}, error.what());
         return 1;
     }
 }
