@@ -8,23 +8,21 @@
 
 TQtWindowSystem::~TQtWindowSystem() = default;
 
-std::optional<TTimerId> TQtWindowSystem::StartTimer(Cardinal interval, std::function<void()> tick) {
+std::optional<TTimerId> TQtWindowSystem::StartPlatformTimer(Cardinal interval) {
     // Qt merges ticks that come due while the loop is busy, so they never pile up.
     const int id =
         startTimer(static_cast<int>(std::min<Cardinal>(interval, INT_MAX)), Qt::PreciseTimer);
     if (id == 0)
         return std::nullopt;
-    m_ticks.Add(static_cast<TTimerId>(id), std::move(tick));
     return static_cast<TTimerId>(id);
 }
 
-void TQtWindowSystem::StopTimer(TTimerId timer) {
-    if (m_ticks.Remove(timer))
-        killTimer(static_cast<int>(timer));
+void TQtWindowSystem::StopPlatformTimer(TTimerId timer) {
+    killTimer(static_cast<int>(timer));
 }
 
 void TQtWindowSystem::timerEvent(QTimerEvent* event) {
-    m_ticks.Fire(static_cast<TTimerId>(event->timerId()));
+    TickReported(static_cast<TTimerId>(event->timerId()));
 }
 
 void TQtWindowSystem::ShowError(const std::string& caption, const std::string& text) {

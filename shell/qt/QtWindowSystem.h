@@ -1,8 +1,7 @@
 #pragma once
 
 #include "FormWindow.h"
-#include "TOneWindowSystem.h"
-#include "TimerTicks.h"
+#include "TNumberedTimersWindowSystem.h"
 #include "WindowGoneWatch.h"
 
 #include <QObject>
@@ -11,14 +10,11 @@
 
 // The layer's window system on Qt Widgets: Qt's timers of this object, the form's window, Qt's
 // message box and its event loop.
-class TQtWindowSystem : public QObject, public TOneWindowSystem<TFormWindow> {
+class TQtWindowSystem : public QObject, public TNumberedTimersWindowSystem<TFormWindow> {
 public:
     TQtWindowSystem() = default;
     ~TQtWindowSystem() override;
 
-    // Returns nothing when Qt gives no timer.
-    std::optional<TTimerId> StartTimer(Cardinal interval, std::function<void()> tick) override;
-    void StopTimer(TTimerId timer) override;
     void ShowError(const std::string& caption, const std::string& text) override;
     void Run(TForm& mainForm) override;
 
@@ -26,11 +22,13 @@ public:
     TFormWindow& Show(TForm& mainForm);
 
 protected:
+    // Nothing when Qt gives no timer.
+    std::optional<TTimerId> StartPlatformTimer(Cardinal interval) override;
+    void StopPlatformTimer(TTimerId timer) override;
     void timerEvent(QTimerEvent* event) override;
     void CloseWindow() override;
 
 private:
-    TTimerTicks m_ticks;
     // Ends the loop when another program destroys the window, as closing it would.
     std::optional<TWindowGoneWatch> m_windowGone;
 };

@@ -49,28 +49,25 @@ TWin32WindowSystem::~TWin32WindowSystem() {
     UnregisterClassW(TimerWindowClass, m_instance);
 }
 
-std::optional<TTimerId> TWin32WindowSystem::StartTimer(Cardinal interval,
-                                                       std::function<void()> tick) {
+std::optional<TTimerId> TWin32WindowSystem::StartPlatformTimer(Cardinal interval) {
     const UINT_PTR timer = m_lastTimer + 1;
     // WM_TIMER is posted only while no other message waits, and at most one per timer: late
     // ticks merge.
     if (SetTimer(m_timerWindow, timer, interval, nullptr) == 0)
         return std::nullopt;
     m_lastTimer = timer;
-    m_ticks.Add(static_cast<TTimerId>(timer), std::move(tick));
     return static_cast<TTimerId>(timer);
 }
 
-void TWin32WindowSystem::StopTimer(TTimerId timer) {
-    if (m_ticks.Remove(timer))
-        KillTimer(m_timerWindow, static_cast<UINT_PTR>(timer));
+void TWin32WindowSystem::StopPlatformTimer(TTimerId timer) {
+    KillTimer(m_timerWindow, static_cast<UINT_PTR>(timer));
 }
 
 LRESULT CALLBACK TWin32WindowSystem::TimerWindowProcedure(HWND window, UINT message, WPARAM wParam,
                                                           LPARAM lParam) {
     auto* self = reinterpret_cast<TWin32WindowSystem*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_TIMER && self) {
-        self->m_ticks.Fire(static_cast<TTimerId>(wParam));
+        self->TickReported(static_cast<TTimerId>(wParam));
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
