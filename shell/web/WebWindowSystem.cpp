@@ -105,8 +105,16 @@ void TWebWindowSystem::Run(TForm& mainForm) {
 }
 
 void TWebWindowSystem::FitToPage() {
-    m_clientTop = page::ClientTop();
-    m_window->Resize(page::ClientRoom());
+    const page::TRoom room = page::MeasureRoom();
+    m_room = room.Box;
+    m_canvas.Place(PlaceCanvas(room.Box, room.Ratio));
+    m_window->Resize(m_canvas.Placement().Pixels);
+}
+
+TClientPoint TWebWindowSystem::ClientPoint(double pageX, double pageY) const {
+    const TCanvasPlacement& placement = m_canvas.Placement();
+    return ClientPointAt(placement, pageX - m_room.Left - placement.Left,
+                         pageY - m_room.Top - placement.Top);
 }
 
 void TWebWindowSystem::FormDestroyed(const TForm& form) {
@@ -160,7 +168,8 @@ int TWebWindowSystem::OnMouseDown(int, const EmscriptenMouseEvent* event, void* 
     // Only the main button works the scroll bars.
     if (!system.m_window || !system.m_errors.empty() || event->button != 0)
         return EM_FALSE;
-    system.m_window->MouseDown(event->targetX, event->targetY);
+    const TClientPoint point = system.ClientPoint(event->clientX, event->clientY);
+    system.m_window->MouseDown(point.X, point.Y);
     system.Repaint();
     return EM_TRUE;
 }
@@ -169,7 +178,8 @@ int TWebWindowSystem::OnMouseMove(int, const EmscriptenMouseEvent* event, void* 
     TWebWindowSystem& system = Self(self);
     if (!system.m_window)
         return EM_FALSE;
-    system.m_window->MouseMove(event->clientX, event->clientY - system.m_clientTop);
+    const TClientPoint point = system.ClientPoint(event->clientX, event->clientY);
+    system.m_window->MouseMove(point.X, point.Y);
     system.Repaint();
     return EM_FALSE;
 }
@@ -178,7 +188,8 @@ int TWebWindowSystem::OnMouseUp(int, const EmscriptenMouseEvent* event, void* se
     TWebWindowSystem& system = Self(self);
     if (!system.m_window || event->button != 0)
         return EM_FALSE;
-    system.m_window->MouseUp(event->clientX, event->clientY - system.m_clientTop);
+    const TClientPoint point = system.ClientPoint(event->clientX, event->clientY);
+    system.m_window->MouseUp(point.X, point.Y);
     system.Repaint();
     return EM_FALSE;
 }

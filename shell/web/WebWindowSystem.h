@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasPlacement.h"
 #include "IntervalClock.h"
 #include "Page.h"
 #include "PageWindow.h"
@@ -48,14 +49,16 @@ private:
     void Repaint();
     void StopIntervalWhenIdle();
     void FitToPage();
+    // A point of the page's viewport, in CSS pixels, as a pixel of the client area.
+    TClientPoint ClientPoint(double pageX, double pageY) const;
 
     TTimerQueue m_timers;
     TIntervalClock m_clock;
     long m_interval{0};
     page::TCanvasSurface m_canvas;
     std::unique_ptr<TPageWindow> m_window;
-    // Where the client area's top-left corner lies in the page's viewport, as of the last resize.
-    std::int64_t m_clientTop{0};
+    // The room the client area's canvas is placed in, as of the last resize.
+    TCssBox m_room;
     // The boxes still to show, the one showing first.
     std::deque<std::pair<std::string, std::string>> m_errors;
 };
