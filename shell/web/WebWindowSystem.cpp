@@ -99,6 +99,14 @@ void TWebWindowSystem::Run(TForm& mainForm) {
                                       &TWebWindowSystem::OnMouseMove);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
                                     &TWebWindowSystem::OnMouseUp);
+    // A finger works the scroll bars as the mouse does, and where it lifts counts too.
+    emscripten_set_touchstart_callback(ClientCanvas, this, false, &TWebWindowSystem::OnTouch);
+    emscripten_set_touchmove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                      &TWebWindowSystem::OnTouch);
+    emscripten_set_touchend_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                     &TWebWindowSystem::OnTouch);
+    emscripten_set_touchcancel_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                        &TWebWindowSystem::OnTouch);
     emscripten_set_click_callback(ErrorBoxButton, this, false, &TWebWindowSystem::OnErrorBoxOk);
     Repaint();
     page::MarkReady();
@@ -192,6 +200,48 @@ int TWebWindowSystem::OnMouseUp(int, const EmscriptenMouseEvent* event, void* se
     system.m_window->MouseUp(point.X, point.Y);
     system.Repaint();
     return EM_FALSE;
+}
+
+int TWebWindowSystem::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+    return Self(self).Touched(type, *event) ? EM_TRUE : EM_FALSE;
+}
+
+// The first finger on the client area is its mouse's main button: down where it touches, moved
+// and let go with it. Further fingers meanwhile are not the mouse. Each touch handled here is
+// cancelled, so that the browser makes no mouse events of its own of it.
+bool TWebWindowSystem::Touched(int type, const EmscriptenTouchEvent& event) {
+    if (!m_window || !m_errors.empty())
+        return false;
+    const auto changed =
+        [&event](const std::optional<long>& finger) -> const EmscriptenTouchPoint* {
+        for (int i = 0; i < event.numTouches; ++i) {
+            const EmscriptenTouchPoint& touch = event.touches[i];
+            if (touch.isChanged && (!finger || touch.identifier == *finger))
+                return &touch;
+        }
+        return nullptr;
+    };
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        const EmscriptenTouchPoint* touch = m_finger ? nullptr : changed(std::nullopt);
+        if (!touch)
+            return true;
+        m_finger = touch->identifier;
+        const TClientPoint point = ClientPoint(touch->clientX, touch->clientY);
+        m_window->MouseDown(point.X, point.Y);
+    } else {
+        const EmscriptenTouchPoint* touch = m_finger ? changed(m_finger) : nullptr;
+        if (!touch)
+            return false;
+        const TClientPoint point = ClientPoint(touch->clientX, touch->clientY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            m_window->MouseMove(point.X, point.Y);
+        } else {
+            m_finger.reset();
+            m_window->MouseUp(point.X, point.Y);
+        }
+    }
+    Repaint();
+    return true;
 }
 
 int TWebWindowSystem::OnErrorBoxOk(int, const EmscriptenMouseEvent*, void* self) {

@@ -9,11 +9,13 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenMouseEvent;
+struct EmscriptenTouchEvent;
 struct EmscriptenUiEvent;
 
 // The layer's window system in a web page. The browser runs the loop: Run shows the form's window
@@ -40,10 +42,12 @@ private:
     static int OnMouseDown(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnMouseMove(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnMouseUp(int type, const EmscriptenMouseEvent* event, void* self);
+    static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static int OnErrorBoxOk(int type, const EmscriptenMouseEvent* event, void* self);
     static void OnInterval(void* self);
 
     bool KeyDown(const EmscriptenKeyboardEvent& event);
+    bool Touched(int type, const EmscriptenTouchEvent& event);
     void CloseErrorBox();
     // Paints what the event changed.
     void Repaint();
@@ -59,6 +63,8 @@ private:
     std::unique_ptr<TPageWindow> m_window;
     // The room the client area's canvas is placed in, as of the last resize.
     TCssBox m_room;
+    // The finger that works the scroll bars, from its touch on the client area until it lifts.
+    std::optional<long> m_finger;
     // The boxes still to show, the one showing first.
     std::deque<std::pair<std::string, std::string>> m_errors;
 };

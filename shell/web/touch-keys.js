@@ -8,29 +8,27 @@
     var Repeat = 33;
 
     // Presses at once, again after FirstRepeat, then every Repeat ms until stopped; the timers
-    // are the page's (setTimeout and clearTimeout) or a test's.
+    // are the page's (setTimeout, setInterval and their clearing) or a test's.
     function KeyRepeat(press, timers) {
-        var timer = null;
-        var held = false;
-        var next = function (delay) {
-            timer = timers.setTimeout(function () {
-                if (!held) return;
-                press();
-                next(Repeat);
-            }, delay);
+        // One interval keeps the pace, where a chain of timeouts would add each one's lateness.
+        var first = null;
+        var every = null;
+        var stop = function () {
+            if (first !== null) timers.clearTimeout(first);
+            if (every !== null) timers.clearInterval(every);
+            first = every = null;
         };
         return {
             start: function () {
-                if (held) return;
-                held = true;
+                if (first !== null || every !== null) return;
                 press();
-                next(FirstRepeat);
+                first = timers.setTimeout(function () {
+                    first = null;
+                    press();
+                    every = timers.setInterval(press, Repeat);
+                }, FirstRepeat);
             },
-            stop: function () {
-                held = false;
-                if (timer !== null) timers.clearTimeout(timer);
-                timer = null;
-            },
+            stop: stop,
         };
     }
     exports.KeyRepeat = KeyRepeat;
@@ -41,7 +39,8 @@
 
     var keyOf = { ArrowLeft: "ArrowLeft", ArrowUp: "ArrowUp", ArrowRight: "ArrowRight",
                   ArrowDown: "ArrowDown", Space: " " };
-    var timers = { setTimeout: setTimeout.bind(window), clearTimeout: clearTimeout.bind(window) };
+    var timers = { setTimeout: setTimeout.bind(window), clearTimeout: clearTimeout.bind(window),
+                   setInterval: setInterval.bind(window), clearInterval: clearInterval.bind(window) };
 
     // The page's first touch shows the keys where the media query did not: the room the client
     // area has changes, as a window's does when resized.
