@@ -9,7 +9,8 @@
 void WritePng(const TDrawing& picture, const std::filesystem::path& path) {
     std::vector<TRgb> palette;
     std::vector<std::uint8_t> indices;
-    indices.reserve(static_cast<std::size_t>(picture.Width() * picture.Height()));
+    indices.reserve(static_cast<std::size_t>(picture.Width()) *
+                    static_cast<std::size_t>(picture.Height()));
     for (int y = 0; y < picture.Height(); ++y)
         for (int x = 0; x < picture.Width(); ++x) {
             const TRgb pixel = picture.At(x, y);

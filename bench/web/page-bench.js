@@ -1,7 +1,7 @@
 'use strict';
 // The page's benchmarks: the toy's page beside a minimal WebAssembly page of its kind
-// (bench/baseline/BareWasmPage.*, built into the web build's bare-wasm-page/), the first frame's
-// yardstick, and beside a bare page with no WebAssembly (bench/baseline/BarePage.html), in
+// (bench/baseline/web/BareWasmPage.cpp, built into the web build's bare-wasm-page/), the first
+// frame's yardstick, and beside a bare page with no WebAssembly (bench/baseline/BarePage.html), in
 // Debian's Chromium, headless, each served from its folder on 127.0.0.1. Writes its section of
 // docs/benchmarks.md, replacing any earlier one of its own at the end of the file.
 //
@@ -304,7 +304,7 @@ async function main() {
   const when = new Date().toISOString().slice(0, 16).replace('T', ' ');
   const section = `## The page in a browser
 
-Written by \`make bench\` at ${when} UTC. Ours is the page as \`make web\` builds it. The first frame's yardstick is the WebAssembly page, \`bench/baseline/BareWasmPage.*\` built as ours is: the caption "Form1" above a canvas filling the rest of the page, into which a script and its \`.wasm\` put one 25 × 25 square from WebAssembly memory. The other figures' is the bare page, \`bench/baseline/BarePage.html\`, the same caption and canvas with no WebAssembly, with one 10 ms \`setInterval\` that moves one 9 × 9 square per tick. All in ${version.startsWith('1') ? 'Chromium ' + version : version}, headless, at ${kViewport.width} × ${kViewport.height} CSS pixels and a device pixel ratio of 1, each served from its folder on 127.0.0.1 with nothing cached. Each figure is the median over ${rounds} runs, the least and the most in brackets, the order of the pages turned every round. Load average at the start: ${load.map((l) => l.toFixed(2)).join(', ')} on ${os.cpus().length} CPUs.
+Written by \`make bench\` at ${when} UTC. Ours is the page as \`make web\` builds it. The first frame's yardstick is the WebAssembly page, \`bench/baseline/web/BareWasmPage.cpp\` built as ours is: the caption "Form1" above a canvas filling the rest of the page, into which a script and its \`.wasm\` put one 25 × 25 square from WebAssembly memory. The other figures' is the bare page, \`bench/baseline/BarePage.html\`, the same caption and canvas with no WebAssembly, with one 10 ms \`setInterval\` that moves one 9 × 9 square per tick. All in ${version.startsWith('1') ? 'Chromium ' + version : version}, headless, at ${kViewport.width} × ${kViewport.height} CSS pixels and a device pixel ratio of 1, each served from its folder on 127.0.0.1 with nothing cached. Each figure is the median over ${rounds} runs, the least and the most in brackets, the order of the pages turned every round. Load average at the start: ${load.map((l) => l.toFixed(2)).join(', ')} on ${os.cpus().length} CPUs.
 
 ${table}
 ${sizeTable}

@@ -57,7 +57,14 @@
         if (!event.target.closest || !event.target.closest("a")) event.preventDefault();
     });
 
-    document.querySelectorAll("#touch-keys button").forEach(function (button) {
+    // The buttons once the page is parsed: the page's scripts load with its head.
+    var wire = function () {
+        document.querySelectorAll("#touch-keys button").forEach(wireButton);
+    };
+    if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", wire);
+    else wire();
+
+    function wireButton(button) {
         var code = button.dataset.code;
         var pointer = null;
         var repeat = KeyRepeat(function () {
@@ -82,5 +89,5 @@
         button.addEventListener("pointerup", letGo);
         button.addEventListener("pointercancel", letGo);
         button.addEventListener("lostpointercapture", letGo);
-    });
+    }
 })(typeof module === "object" ? module.exports : {});

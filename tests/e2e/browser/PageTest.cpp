@@ -216,7 +216,7 @@ TEST(TouchKeys, EachPressIsOneKeyDownOfItsKeyAndMovesTheTank) {
     for (const auto& key : keys) {
         page.Touch("touchStart", json::array({page.KeyPoint(key.name, 1)}));
         page.Touch("touchEnd", json::array());
-        expected.push_back(key.code);
+        expected.emplace_back(key.code);
         ASSERT_TRUE(page.WaitForKeyDowns(
             key.code,
             static_cast<std::size_t>(std::count(expected.begin(), expected.end(), key.code))));

@@ -1,7 +1,7 @@
 // The yardstick of the page's first frame: the least a WebAssembly page of the toy's kind does
 // to show it. A script and its .wasm, which put one 25 x 25 square, the size of the tank, from
 // the program's memory into the canvas where the toy's tank stands, and say so. Its page is the
-// bare page's with this program's script (bench/web/CMakeLists.txt).
+// bare page's with this program's script (bench/web/CMakeLists.txt builds it).
 #include <array>
 #include <cstdint>
 #include <emscripten.h>
