@@ -227,7 +227,7 @@ bench-web: web-e2e-build
 package: setup-package build
 	cmake --build $(BUILD) --target package
 
-# Redraws the five sprite pictures from their generator into pictures/.
+# Redraws the five sprite pictures and the page's icons from their generator into pictures/
 pictures: build
 	cmake --build $(BUILD) --target pictures
 
