@@ -258,12 +258,13 @@ bench-windows: wine-e2e-build
 		--build x86_64 $(abspath $(WINDIR64)) --prefix-copy scripts/wine-prefix-copy \
 		--rounds 9 --out docs/benchmarks.md
 
-# The page beside a bare page in headless Chromium, and their sizes: a section of
-# docs/benchmarks.md of its own, after the Windows programs'.
+# The page beside a minimal WebAssembly page of its kind (built with it) and a bare page in
+# headless Chromium, and their sizes: a section of docs/benchmarks.md of its own, after the
+# Windows programs'.
 bench-web: web-e2e-build
 	node bench/web/page-bench.js --bridge $(WEB_E2E)/tests/e2e/browser/bridge \
-		--ours $(WEBDIR)/web --baseline bench/baseline/BarePage.html --rounds 9 \
-		--out docs/benchmarks.md
+		--ours $(WEBDIR)/web --wasm-baseline $(WEBDIR)/bare-wasm-page/index.html \
+		--baseline bench/baseline/BarePage.html --rounds 15 --out docs/benchmarks.md
 
 # The Debian package, into $(BUILD)/: tanktoy_VERSION_ARCH.deb.
 package: setup-package build
@@ -279,7 +280,7 @@ release: setup-release
 release-check: setup-release
 	JOBS=$(JOBS) bash scripts/release check
 
-# Redraws the five sprite pictures from their generator into pictures/.
+# Redraws the five sprite pictures and the page's icons from their generator into pictures/
 pictures: build
 	cmake --build $(BUILD) --target pictures
 

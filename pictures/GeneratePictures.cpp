@@ -1,7 +1,10 @@
 // Draws the tank and shot sprites and writes them as BMP files into the given folder:
-// gt1 (barrel up), gt2 (right), gt3 (down), gt4 (left) and gbull (the shot).
+// gt1 (barrel up), gt2 (right), gt3 (down), gt4 (left) and gbull (the shot); and the
+// application icon the page offers for installing it, as PNG files at 192 and 512 pixels.
 
+#include "AppIcon.h"
 #include "BmpFile.h"
+#include "PngFile.h"
 #include "ShotPicture.h"
 #include "TankPicture.h"
 #include "Turns.h"
@@ -9,6 +12,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -23,6 +27,8 @@ int main(int argc, char** argv) {
         WriteBmp(TurnHalf(tank), folder / "gt3.bmp");
         WriteBmp(TurnCounterClockwise(tank), folder / "gt4.bmp");
         WriteBmp(DrawShot(), folder / "gbull.bmp");
+        for (const int size : {192, 512})
+            WritePng(DrawAppIcon(size), folder / ("icon-" + std::to_string(size) + ".png"));
     } catch (const std::exception& error) {
         std::cerr << "generate_pictures: " << error.what() << '\n';
         return 1;

@@ -1,9 +1,12 @@
 'use strict';
-// The page's benchmarks: the toy's page beside a bare page (bench/baseline/BarePage.html) in
+// The page's benchmarks: the toy's page beside a minimal WebAssembly page of its kind
+// (bench/baseline/web/BareWasmPage.cpp, built into the web build's bare-wasm-page/), the first
+// frame's yardstick, and beside a bare page with no WebAssembly (bench/baseline/BarePage.html), in
 // Debian's Chromium, headless, each served from its folder on 127.0.0.1. Writes its section of
 // docs/benchmarks.md, replacing any earlier one of its own at the end of the file.
 //
-//   node page-bench.js --bridge DIR --ours FOLDER --baseline FILE --rounds N --out FILE
+//   node page-bench.js --bridge DIR --ours FOLDER --wasm-baseline FILE --baseline FILE
+//                      --rounds N --out FILE
 // DIR is the built bridge's folder, with playwright-core in its node_modules.
 const fs = require('fs');
 const os = require('os');
@@ -13,7 +16,7 @@ const zlib = require('zlib');
 const named = {};
 for (let i = 2; i + 1 < process.argv.length; i += 2)
   named[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
-for (const name of ['bridge', 'ours', 'baseline', 'out'])
+for (const name of ['bridge', 'ours', 'wasm-baseline', 'baseline', 'out'])
   if (!named[name]) throw new Error(`page-bench: --${name} is missing`);
 const { chromium } = require(path.join(path.resolve(named.bridge), 'node_modules', 'playwright-core'));
 const { serve } = require(path.join(path.resolve(named.bridge), 'serve.js'));
@@ -154,9 +157,9 @@ async function waitFor(page, expression, what) {
   }
 }
 
-// One run of one page: navigation to first frame, CPU while the shot flies in view and off the
-// canvas, and the tick rate over three flights.
-async function run(browser, url) {
+// One run of one page: navigation to first frame, and unless that is all, CPU while the shot
+// flies in view and off the canvas, and the tick rate over three flights.
+async function run(browser, url, firstFrameOnly = false) {
   const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: 1 });
   const page = await context.newPage();
   await page.addInitScript(watchFirstFrame);
@@ -164,6 +167,11 @@ async function run(browser, url) {
   page.on('pageerror', (error) => errors.push(error.message));
   await page.goto(url);
   const firstFrame = await waitFor(page, () => window.firstFrameAt, 'the first frame');
+  if (firstFrameOnly) {
+    await context.close();
+    if (errors.length) throw new Error(`page-bench: the page at ${url} failed: ${errors.join('; ')}`);
+    return { firstFrame };
+  }
   const root = process.pid;
 
   await page.keyboard.press('ArrowRight');
@@ -207,61 +215,96 @@ function figure(values, digits) {
   return `${median(values).toFixed(digits)} (${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)})`;
 }
 
+// What a web server sends for a page when it is first loaded, and what it sends besides for
+// installing it and keeping it offline, each the files of the folder by those names.
+const kFirstLoad = /^(index\.html|.*\.css|.*\.js|.*\.wasm)$/;
+const kBeside = /^(manifest\.webmanifest|service-worker\.js|icon-\d+\.png)$/;
+
 async function main() {
   const oursRoot = path.resolve(named.ours);
   const baselineFile = path.resolve(named.baseline);
-  const oursFiles = fs.readdirSync(oursRoot).map((name) => path.join(oursRoot, name))
-    .filter((file) => fs.statSync(file).isFile());
-  const sizes = { ours: pageSize(oursFiles), baseline: pageSize([baselineFile]) };
+  const wasmFile = path.resolve(named['wasm-baseline']);
+  const filesOf = (root) => fs.readdirSync(root).filter((name) => fs.statSync(path.join(root, name)).isFile());
+  const oursNames = filesOf(oursRoot);
+  const firstLoad = oursNames.filter((name) => kFirstLoad.test(name) && !kBeside.test(name));
+  const beside = oursNames.filter((name) => kBeside.test(name));
+  const inRoot = (root, names) => names.map((name) => path.join(root, name));
+  const sizes = {
+    ours: pageSize(inRoot(oursRoot, firstLoad)),
+    beside: pageSize(inRoot(oursRoot, beside)),
+    wasm: pageSize(inRoot(path.dirname(wasmFile), filesOf(path.dirname(wasmFile)))),
+    baseline: pageSize([baselineFile]),
+  };
 
-  const oursServer = await serve(oursRoot);
-  const baselineServer = await serve(path.dirname(baselineFile));
+  const servers = [oursRoot, path.dirname(wasmFile), path.dirname(baselineFile)].map((root) => serve(root));
+  const [oursServer, wasmServer, baselineServer] = await Promise.all(servers);
   const urls = {
     ours: `http://127.0.0.1:${oursServer.address().port}/index.html`,
+    wasm: `http://127.0.0.1:${wasmServer.address().port}/${path.basename(wasmFile)}`,
     baseline: `http://127.0.0.1:${baselineServer.address().port}/${path.basename(baselineFile)}`,
   };
   const load = os.loadavg();
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
   const version = browser.version();
-  const runs = { ours: [], baseline: [] };
-  // A first run of each, not counted, so that the browser's own start-up is behind both.
-  for (const which of ['ours', 'baseline']) await run(browser, urls[which]);
+  const runs = { ours: [], wasm: [], baseline: [] };
+  const pages = ['ours', 'wasm', 'baseline'];
+  // A first run of each, not counted, so that the browser's own start-up is behind them all.
+  for (const which of pages) await run(browser, urls[which], which === 'wasm');
   for (let round = 0; round < rounds; ++round) {
-    const order = round % 2 ? ['baseline', 'ours'] : ['ours', 'baseline'];
-    for (const which of order) runs[which].push(await run(browser, urls[which]));
+    // Each round in another order, so that no page always follows the same one.
+    const order = pages.map((_, i) => pages[(i + round) % pages.length]);
+    for (const which of order) runs[which].push(await run(browser, urls[which], which === 'wasm'));
   }
   await browser.close();
   oursServer.close();
+  wasmServer.close();
   baselineServer.close();
 
+  // Each figure against its yardstick: the first frame against the WebAssembly page, the rest
+  // against the bare page, which also has a first frame to compare.
   const rows = [
-    ['navigation to first frame, ms', 'firstFrame', 1, 1.0],
-    ['CPU of the browser while the shot flies in view, % of a core', 'inView', 2, 1.1],
-    ['CPU of the browser while the shot flies off the panel, % of a core', 'offPanel', 2, 1.1],
-    ['ticks per second', 'ticks', 1, null],
+    ['navigation to first frame, ms', 'firstFrame', 1, 'wasm', 1.0],
+    ['CPU of the browser while the shot flies in view, % of a core', 'inView', 2, 'baseline', 1.1],
+    ['CPU of the browser while the shot flies off the panel, % of a core', 'offPanel', 2, 'baseline', 1.1],
+    ['ticks per second', 'ticks', 1, 'baseline', null],
   ];
-  let table = '| figure | ours | bare page | ratio | target | met |\n|---|---:|---:|---:|---:|:---:|\n';
-  for (const [label, key, digits, target] of rows) {
+  let table =
+    '| figure | ours | WebAssembly page | ratio | bare page | ratio | target | met |\n' +
+    '|---|---:|---:|---:|---:|---:|---:|:---:|\n';
+  for (const [label, key, digits, against, target] of rows) {
     const ours = runs.ours.map((r) => r[key]);
-    const baseline = runs.baseline.map((r) => r[key]);
-    const ratio = median(ours) / median(baseline);
+    const cells = [];
+    for (const which of ['wasm', 'baseline']) {
+      const theirs = runs[which].map((r) => r[key]).filter((v) => v !== undefined);
+      if (!theirs.length) {
+        cells.push('–', '–');
+        continue;
+      }
+      cells.push(figure(theirs, digits), `${(median(ours) / median(theirs)).toFixed(2)}×`);
+    }
     let met = '–';
     if (target !== null) {
-      const overlap = Math.min(...ours) <= Math.max(...baseline);
+      const theirs = runs[against].map((r) => r[key]);
+      const ratio = median(ours) / median(theirs);
+      const overlap = Math.min(...ours) <= Math.max(...theirs);
       met = ratio <= target ? 'yes' : `**no**${overlap ? ', within the spread' : ''}`;
     }
-    table += `| ${label} | ${figure(ours, digits)} | ${figure(baseline, digits)} | ${ratio.toFixed(2)}× | ${target === null ? '–' : `≤ ${target.toFixed(1)}×`} | ${met} |\n`;
+    const goal = target === null ? '–' : `≤ ${target.toFixed(1)}× the ${against === 'wasm' ? 'WebAssembly' : 'bare'} page`;
+    table += `| ${label} | ${figure(ours, digits)} | ${cells.join(' | ')} | ${goal} | ${met} |\n`;
   }
   const kb = (bytes) => (bytes / 1024).toFixed(1);
+  const relative = path.relative(process.cwd(), oursRoot);
   const sizeTable =
     '| page | plain | gzipped | target |\n|---|---:|---:|---:|\n' +
-    `| ours, \`${path.relative(process.cwd(), oursRoot)}/\` (${oursFiles.map((f) => path.basename(f)).join(', ')}) | ${kb(sizes.ours.plain)} KB | ${kb(sizes.ours.gzipped)} KB | ≤ 48 KB gzipped: ${sizes.ours.gzipped <= 48 * 1024 ? 'met' : '**not met**'} |\n` +
+    `| ours as first loaded, \`${relative}/\` (${firstLoad.join(', ')}) | ${kb(sizes.ours.plain)} KB | ${kb(sizes.ours.gzipped)} KB | ≤ 40 KB gzipped: ${sizes.ours.gzipped <= 40 * 1024 ? 'met' : '**not met**'} |\n` +
+    `| ours beside it, for installing and offline (${beside.join(', ')}) | ${kb(sizes.beside.plain)} KB | ${kb(sizes.beside.gzipped)} KB | ≤ 8 KB gzipped: ${sizes.beside.gzipped <= 8 * 1024 ? 'met' : '**not met**'} |\n` +
+    `| WebAssembly page | ${kb(sizes.wasm.plain)} KB | ${kb(sizes.wasm.gzipped)} KB | – |\n` +
     `| bare page | ${kb(sizes.baseline.plain)} KB | ${kb(sizes.baseline.gzipped)} KB | – |\n`;
 
   const when = new Date().toISOString().slice(0, 16).replace('T', ' ');
   const section = `## The page in a browser
 
-Written by \`make bench\` at ${when} UTC. Ours is the page as \`make web\` builds it; the baseline is \`bench/baseline/BarePage.html\`, the caption "Form1" above a canvas filling the rest of the page, with one 10 ms \`setInterval\` that moves one 9 × 9 square per tick. Both in ${version.startsWith('1') ? 'Chromium ' + version : version}, headless, at ${kViewport.width} × ${kViewport.height} CSS pixels and a device pixel ratio of 1, each served from its folder on 127.0.0.1 with nothing cached. Each figure is the median over ${rounds} runs, the least and the most in brackets, the order of the two pages swapped every round. Load average at the start: ${load.map((l) => l.toFixed(2)).join(', ')} on ${os.cpus().length} CPUs.
+Written by \`make bench\` at ${when} UTC. Ours is the page as \`make web\` builds it. The first frame's yardstick is the WebAssembly page, \`bench/baseline/web/BareWasmPage.cpp\` built as ours is: the caption "Form1" above a canvas filling the rest of the page, into which a script and its \`.wasm\` put one 25 × 25 square from WebAssembly memory. The other figures' is the bare page, \`bench/baseline/BarePage.html\`, the same caption and canvas with no WebAssembly, with one 10 ms \`setInterval\` that moves one 9 × 9 square per tick. All in ${version.startsWith('1') ? 'Chromium ' + version : version}, headless, at ${kViewport.width} × ${kViewport.height} CSS pixels and a device pixel ratio of 1, each served from its folder on 127.0.0.1 with nothing cached. Each figure is the median over ${rounds} runs, the least and the most in brackets, the order of the pages turned every round. Load average at the start: ${load.map((l) => l.toFixed(2)).join(', ')} on ${os.cpus().length} CPUs.
 
 ${table}
 ${sizeTable}

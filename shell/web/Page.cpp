@@ -1,5 +1,6 @@
 #include "Page.h"
 
+#include <array>
 #include <emscripten.h>
 
 namespace {
@@ -21,25 +22,21 @@ EM_JS(void, JsSetCaption, (const char* caption), {
     document.getElementById("caption").textContent = UTF8ToString(caption);
 });
 
-EM_JS(int, JsClientWidth, (), {
-    return window.innerWidth;
+EM_JS(void, JsMeasureRoom, (double* measures), {
+    var room = document.getElementById("room").getBoundingClientRect();
+    HEAPF64.set([room.left, room.top, room.width, room.height, window.devicePixelRatio || 1],
+                measures >> 3);
 });
 
-EM_JS(int, JsClientTop, (), {
-    return Math.round(document.getElementById("client").getBoundingClientRect().top);
-});
-
-EM_JS(int, JsClientHeight, (), {
-    return Math.max(0, window.innerHeight -
-                    Math.round(document.getElementById("client").getBoundingClientRect().top));
-});
-
-EM_JS(void, JsSizeCanvas, (int width, int height), {
+EM_JS(void, JsSizeCanvas, (int width, int height, double left, double top, double cssWidth,
+                           double cssHeight), {
     var canvas = document.getElementById("client");
     canvas.width = width;
     canvas.height = height;
-    canvas.style.width = width + "px";
-    canvas.style.height = height + "px";
+    canvas.style.left = left + "px";
+    canvas.style.top = top + "px";
+    canvas.style.width = cssWidth + "px";
+    canvas.style.height = cssHeight + "px";
 });
 
 EM_JS(void, JsPutPixels, (const unsigned char* pixels, int bufferWidth, int bufferHeight,
@@ -91,16 +88,18 @@ void SetCaption(const std::string& caption) {
     JsSetCaption(caption.c_str());
 }
 
-TSize ClientRoom() {
-    return {JsClientWidth(), JsClientHeight()};
-}
-
-std::int64_t ClientTop() {
-    return JsClientTop();
+TRoom MeasureRoom() {
+    std::array<double, 5> measures{};
+    JsMeasureRoom(measures.data());
+    return {{measures[0], measures[1], measures[2], measures[3]}, measures[4]};
 }
 
 void TCanvasSurface::SizeTo(TSize size) {
-    JsSizeCanvas(static_cast<int>(size.Width), static_cast<int>(size.Height));
+    // The buffer may be smaller than the room, never larger: the CSS size follows the buffer's.
+    const double perPixel = static_cast<double>(m_placement.Scale) / m_placement.Ratio;
+    JsSizeCanvas(static_cast<int>(size.Width), static_cast<int>(size.Height), m_placement.Left,
+                 m_placement.Top, static_cast<double>(size.Width) * perPixel,
+                 static_cast<double>(size.Height) * perPixel);
 }
 
 void TCanvasSurface::Put(const TFrameBuffer& buffer, const TRect& area) {

@@ -131,7 +131,6 @@ bool CancelsBrowserDefault(Word key, bool ctrl, bool alt, bool meta) {
     case VK_RIGHT:
     case VK_DOWN:
     case VK_SPACE:
-    case VK_TAB:
     case VK_PRIOR:
     case VK_NEXT:
     case VK_HOME:

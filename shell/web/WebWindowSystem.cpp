@@ -94,14 +94,30 @@ void TWebWindowSystem::Run(TForm& mainForm) {
                                       &TWebWindowSystem::OnMouseMove);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
                                     &TWebWindowSystem::OnMouseUp);
+    // A finger works the scroll bars as the mouse does, and where it lifts counts too.
+    emscripten_set_touchstart_callback(ClientCanvas, this, false, &TWebWindowSystem::OnTouch);
+    emscripten_set_touchmove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                      &TWebWindowSystem::OnTouch);
+    emscripten_set_touchend_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                     &TWebWindowSystem::OnTouch);
+    emscripten_set_touchcancel_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
+                                        &TWebWindowSystem::OnTouch);
     emscripten_set_click_callback(ErrorBoxButton, this, false, &TWebWindowSystem::OnErrorBoxOk);
     Repaint();
     page::MarkReady();
 }
 
 void TWebWindowSystem::FitToPage() {
-    m_clientTop = page::ClientTop();
-    Window()->Resize(page::ClientRoom());
+    const page::TRoom room = page::MeasureRoom();
+    m_room = room.Box;
+    m_canvas.Place(PlaceCanvas(room.Box, room.Ratio));
+    Window()->Resize(m_canvas.Placement().Pixels);
+}
+
+TClientPoint TWebWindowSystem::ClientPoint(double pageX, double pageY) const {
+    const TCanvasPlacement& placement = m_canvas.Placement();
+    return ClientPointAt(placement, pageX - m_room.Left - placement.Left,
+                         pageY - m_room.Top - placement.Top);
 }
 
 void TWebWindowSystem::Repaint() {
@@ -152,7 +168,8 @@ int TWebWindowSystem::OnMouseDown(int, const EmscriptenMouseEvent* event, void* 
     TPageWindow* window = system.Window();
     if (!window || !system.m_errors.empty() || event->button != 0)
         return EM_FALSE;
-    window->MouseDown(event->targetX, event->targetY);
+    const TClientPoint point = system.ClientPoint(event->clientX, event->clientY);
+    window->MouseDown(point.X, point.Y);
     system.Repaint();
     return EM_TRUE;
 }
@@ -162,7 +179,8 @@ int TWebWindowSystem::OnMouseMove(int, const EmscriptenMouseEvent* event, void* 
     TPageWindow* window = system.Window();
     if (!window)
         return EM_FALSE;
-    window->MouseMove(event->clientX, event->clientY - system.m_clientTop);
+    const TClientPoint point = system.ClientPoint(event->clientX, event->clientY);
+    window->MouseMove(point.X, point.Y);
     system.Repaint();
     return EM_FALSE;
 }
@@ -172,9 +190,53 @@ int TWebWindowSystem::OnMouseUp(int, const EmscriptenMouseEvent* event, void* se
     TPageWindow* window = system.Window();
     if (!window || event->button != 0)
         return EM_FALSE;
-    window->MouseUp(event->clientX, event->clientY - system.m_clientTop);
+    const TClientPoint point = system.ClientPoint(event->clientX, event->clientY);
+    window->MouseUp(point.X, point.Y);
     system.Repaint();
     return EM_FALSE;
+}
+
+int TWebWindowSystem::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+    return Self(self).Touched(type, *event) ? EM_TRUE : EM_FALSE;
+}
+
+// The first finger on the client area is its mouse's main button: down where it touches, moved
+// and let go with it. Further fingers meanwhile are not the mouse. Each touch handled here is
+// cancelled, so that the browser makes no mouse events of its own of it.
+bool TWebWindowSystem::Touched(int type, const EmscriptenTouchEvent& event) {
+    TPageWindow* window = Window();
+    if (!window || !m_errors.empty())
+        return false;
+    const auto changed =
+        [&event](const std::optional<long>& finger) -> const EmscriptenTouchPoint* {
+        for (int i = 0; i < event.numTouches; ++i) {
+            const EmscriptenTouchPoint& touch = event.touches[i];
+            if (touch.isChanged && (!finger || touch.identifier == *finger))
+                return &touch;
+        }
+        return nullptr;
+    };
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+        const EmscriptenTouchPoint* touch = m_finger ? nullptr : changed(std::nullopt);
+        if (!touch)
+            return true;
+        m_finger = touch->identifier;
+        const TClientPoint point = ClientPoint(touch->clientX, touch->clientY);
+        window->MouseDown(point.X, point.Y);
+    } else {
+        const EmscriptenTouchPoint* touch = m_finger ? changed(m_finger) : nullptr;
+        if (!touch)
+            return false;
+        const TClientPoint point = ClientPoint(touch->clientX, touch->clientY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            window->MouseMove(point.X, point.Y);
+        } else {
+            m_finger.reset();
+            window->MouseUp(point.X, point.Y);
+        }
+    }
+    Repaint();
+    return true;
 }
 
 int TWebWindowSystem::OnErrorBoxOk(int, const EmscriptenMouseEvent*, void* self) {

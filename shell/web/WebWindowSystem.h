@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasPlacement.h"
 #include "IntervalClock.h"
 #include "Page.h"
 #include "PageWindow.h"
@@ -8,11 +9,13 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenMouseEvent;
+struct EmscriptenTouchEvent;
 struct EmscriptenUiEvent;
 
 // The layer's window system in a web page. The browser runs the loop: Run shows the form's window
@@ -35,22 +38,28 @@ private:
     static int OnMouseDown(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnMouseMove(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnMouseUp(int type, const EmscriptenMouseEvent* event, void* self);
+    static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static int OnErrorBoxOk(int type, const EmscriptenMouseEvent* event, void* self);
     static void OnInterval(void* self);
 
     bool KeyDown(const EmscriptenKeyboardEvent& event);
+    bool Touched(int type, const EmscriptenTouchEvent& event);
     void CloseErrorBox();
     // Paints what the event changed.
     void Repaint();
     void StopIntervalWhenIdle();
     void FitToPage();
+    // A point of the page's viewport, in CSS pixels, as a pixel of the client area.
+    TClientPoint ClientPoint(double pageX, double pageY) const;
 
     TTimerQueue m_timers;
     TIntervalClock m_clock;
     long m_interval{0};
     page::TCanvasSurface m_canvas;
-    // Where the client area's top-left corner lies in the page's viewport, as of the last resize.
-    std::int64_t m_clientTop{0};
+    // The room the client area's canvas is placed in, as of the last resize.
+    TCssBox m_room;
+    // The finger that works the scroll bars, from its touch on the client area until it lifts.
+    std::optional<long> m_finger;
     // The boxes still to show, the one showing first.
     std::deque<std::pair<std::string, std::string>> m_errors;
 };

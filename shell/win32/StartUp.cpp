@@ -1,6 +1,6 @@
 #include "StartUp.h"
 
-#include <algorithm>
+#include "PixelScale.h"
 
 int MainWindowShowCommand(int requested) {
     constexpr int showNormal = 1;
@@ -10,6 +10,6 @@ int MainWindowShowCommand(int requested) {
 }
 
 std::int64_t PixelScaleForDpi(int dpi) {
-    constexpr int designDpi = 96;
-    return std::max(1, dpi / designDpi);
+    constexpr double designDpi = 96;
+    return WholePixelScale(dpi / designDpi);
 }

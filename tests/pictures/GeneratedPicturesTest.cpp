@@ -46,6 +46,11 @@ TEST(PictureGenerator, CommittedPicturesAreItsOutput) {
         ASSERT_FALSE(generated.empty()) << name;
         EXPECT_EQ(generated, ReadBytes(CommittedPicture(name))) << name;
     }
+    for (const std::string name : {"icon-192.png", "icon-512.png"}) {
+        const auto generated = ReadBytes(folder.Path() / name);
+        ASSERT_FALSE(generated.empty()) << name;
+        EXPECT_EQ(generated, ReadBytes(fs::path(PICTURES_DIR) / name)) << name;
+    }
 }
 
 } // namespace

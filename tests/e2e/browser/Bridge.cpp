@@ -115,6 +115,16 @@ kit::TOutcome TBridge::Send(const nlohmann::json& command, TReply& reply) {
     return kit::TOutcome::Passed();
 }
 
+kit::TPixels PixelsOf(const TBridge::TReply& reply) {
+    const int width = reply.Fields.value("width", 0);
+    const int height = reply.Fields.value("height", 0);
+    std::vector<std::uint32_t> words(reply.Bytes.size() / 4);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        words[i] =
+            kit::TRgb{reply.Bytes[4 * i], reply.Bytes[4 * i + 1], reply.Bytes[4 * i + 2]}.Word();
+    return kit::TPixels(width, height, std::move(words));
+}
+
 kit::TOutcome TBridge::Send(const nlohmann::json& command) {
     TReply reply;
     return Send(command, reply);

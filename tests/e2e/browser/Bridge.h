@@ -2,6 +2,7 @@
 
 #include "ChildProcess.h"
 #include "Outcome.h"
+#include "Pixels.h"
 
 #include <array>
 #include <filesystem>
@@ -54,3 +55,6 @@ private:
     kit::TChildProcess m_process;
     std::string m_buffer;
 };
+
+// The pixels of a reply to a look: its RGBA bytes, row by row, of its width and height.
+kit::TPixels PixelsOf(const TBridge::TReply& reply);

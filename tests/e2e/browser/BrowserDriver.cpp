@@ -104,15 +104,6 @@ std::optional<TPoint> PointOf(const nlohmann::json& box) {
                   static_cast<int>(box.value("height", 0.0))};
 }
 
-TPixels PixelsOf(const TBridge::TReply& reply) {
-    const int width = reply.Fields.value("width", 0);
-    const int height = reply.Fields.value("height", 0);
-    std::vector<std::uint32_t> words(reply.Bytes.size() / 4);
-    for (std::size_t i = 0; i < words.size(); ++i)
-        words[i] = TRgb{reply.Bytes[4 * i], reply.Bytes[4 * i + 1], reply.Bytes[4 * i + 2]}.Word();
-    return TPixels(width, height, std::move(words));
-}
-
 class TBrowserDriver final : public TToyDriver {
 public:
     // Chromium sends any key by its code, so no key needs binding.

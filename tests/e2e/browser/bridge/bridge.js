@@ -7,7 +7,15 @@
 // the test reads them as a program's output. Closing the page ends this process with status 0;
 // a page or browser that dies ends it with status 1.
 //
-//   node bridge.js --page FILE [--query TEXT] --width W --height H
+//   node bridge.js --page FILE [--query TEXT] --width W --height H [--ratio R] [--touch 1]
+//                  [--policy TEXT] [--wasm-type TYPE] [--wasm-status N] [--no-wasm 1]
+//                  [--from-file 1] [--at PATH] [--expect notice]
+// A touch context is a phone's: mobile, with touch emulated through the DevTools protocol. The
+// policy is sent as the page's Content-Security-Policy header; the .wasm can be served with
+// another type or refused with a status; the browser can be kept from WebAssembly; the page can be
+// opened as a file, or served from a sub-path of the site. Where the page is expected to say it
+// cannot run, the bridge is ready once it does.
+const fs = require('fs');
 const net = require('net');
 const path = require('path');
 const { chromium } = require('playwright-core');
@@ -28,6 +36,17 @@ function options(argv) {
     query: named.query || '',
     width: Number(named.width),
     height: Number(named.height),
+    ratio: Number(named.ratio || 1),
+    touch: named.touch === '1',
+    serving: {
+      policy: named.policy || '',
+      wasmType: named['wasm-type'] || '',
+      wasmStatus: Number(named['wasm-status'] || 0),
+      at: named.at || '',
+    },
+    noWasm: named['no-wasm'] === '1',
+    fromFile: named['from-file'] === '1',
+    expect: named.expect || 'ready',
   };
 }
 
@@ -92,6 +111,21 @@ function readPage() {
     captionBox: box(caption),
     client: box(client),
     ready: !!window.tanktoyReady,
+    notice: (() => {
+      const notice = document.getElementById('notice');
+      if (!notice || notice.hidden) return null;
+      return {
+        caption: notice.querySelector('.caption').textContent,
+        text: notice.querySelector('.text').textContent,
+        shown: notice.getBoundingClientRect().height > 0,
+      };
+    })(),
+    touchKeys: [...document.querySelectorAll('#touch-keys button')].map((button) => {
+      const r = button.getBoundingClientRect();
+      return { name: button.textContent, x: r.left, y: r.top, width: r.width, height: r.height };
+    }).filter((key) => key.width > 0),
+    room: box(document.getElementById('room')),
+    focused: document.activeElement ? document.activeElement.textContent || document.activeElement.tagName : null,
     errorBox: open
       ? {
           caption: dialog.querySelector('.caption')?.textContent ?? '',
@@ -110,14 +144,36 @@ function rgbaOf(png) {
 async function main() {
   const given = options(process.argv);
   const channel = new net.Socket({ fd: 3, readable: true, writable: true });
-  const server = await serve(path.dirname(given.page));
+  const server = await serve(path.dirname(given.page), given.serving);
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
   const context = await browser.newContext({
     viewport: { width: given.width, height: given.height },
-    deviceScaleFactor: 1,
+    deviceScaleFactor: given.ratio,
+    isMobile: given.touch,
   });
+  // What the page saw: each key-down that reached the window, and each policy violation.
+  await context.addInitScript(() => {
+    window.keyDownsSeen = [];
+    addEventListener('keydown', (event) => window.keyDownsSeen.push({ code: event.code, at: performance.now() }), true);
+    window.violationsSeen = [];
+    document.addEventListener('securitypolicyviolation', (event) =>
+      window.violationsSeen.push(`${event.violatedDirective} ${event.blockedURI}`));
+  });
+  if (given.noWasm) await context.addInitScript(() => { delete window.WebAssembly; });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
+  if (given.touch) {
+    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    await cdp.send('Emulation.setDeviceMetricsOverride', {
+      width: given.width, height: given.height, deviceScaleFactor: given.ratio, mobile: true,
+    });
+  }
+  // Every console message of the page's, for a test that wants none, and each fetch of its code.
+  const consoleSeen = [];
+  const wasmRequests = [];
+  page.on('request', (request) => {
+    if (new URL(request.url()).pathname.endsWith('.wasm')) wasmRequests.push(request.url());
+  });
   const keyboard = new Keyboard(page, cdp);
   let closing = false;
 
@@ -131,14 +187,16 @@ async function main() {
   page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
   page.on('console', (message) => {
     const type = message.type();
-    // The browser asks every site for its icon; the page has none, and this is not its fault.
-    if (new URL(message.location().url || 'about:blank').pathname === '/favicon.ico') return;
+    consoleSeen.push(`${type}: ${message.text()}`);
     if (type === 'error' || type === 'warning') process.stderr.write(message.text() + '\n');
     else if (type === 'log' || type === 'info') process.stdout.write(message.text() + '\n');
   });
 
   const { port } = server.address();
-  await page.goto(`http://127.0.0.1:${port}/${path.basename(given.page)}${given.query}`);
+  const address = given.fromFile
+    ? `file://${given.page}${given.query}`
+    : `http://127.0.0.1:${port}${given.serving.at}/${path.basename(given.page)}${given.query}`;
+  await page.goto(address);
 
   // Polls the page until check passes on what it shows; fails with what it last showed.
   const waitForPage = async (check, expected) => {
@@ -163,6 +221,10 @@ async function main() {
       text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
     return btoa(text);
   };
+  // A screenshot's scale is of CSS pixels, but of device pixels where the device metrics are
+  // overridden, as they are for a phone: this is the scale that gives `wanted` pixels per CSS
+  // pixel either way.
+  const shotScale = (wanted) => (given.touch ? wanted / given.ratio : wanted);
   const look = async (clip, inClient) => {
     if (inClient) {
       const under = await page.evaluate(pixelsUnderErrorBox, inClient);
@@ -170,14 +232,25 @@ async function main() {
     }
     const shot = await cdp.send('Page.captureScreenshot', {
       format: 'png',
-      clip: { ...clip, scale: 1 },
+      clip: { ...clip, scale: shotScale(1) },
       captureBeyondViewport: false,
       // Lossless all the same, at half the time: a look must be quick to follow the shot.
       optimizeForSpeed: true,
     });
     return { width: clip.width, height: clip.height, bytes: rgbaOf(Buffer.from(shot.data, 'base64')) };
   };
-  let shown = await waitForPage((p) => p.ready && p.client, 'the page ready, with its canvas');
+  let shown = given.expect === 'notice'
+    ? await waitForPage((p) => p.notice && p.notice.shown, 'the page to say it cannot run')
+    : await waitForPage((p) => p.ready && p.client, 'the page ready, with its canvas');
+
+  // Touch points go in as the touch screen's own, through the DevTools protocol: each a
+  // point of the page in CSS pixels with an id, several at once.
+  const touch = async (type, points) => {
+    await cdp.send('Input.dispatchTouchEvent', {
+      type,
+      touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 1, radiusY: 1, force: 1 })),
+    });
+  };
 
   const commands = {
     async tap({ codes }) {
@@ -232,6 +305,83 @@ async function main() {
     },
     async click({ x, y }) {
       await page.mouse.click(shown.client.x + x, shown.client.y + y);
+    },
+    // type is touchStart, touchMove, touchEnd or touchCancel; points are the ones down after it.
+    async touch({ type, points }) {
+      await touch(type, points);
+    },
+    // The key-downs the page has seen since the last time this was asked.
+    async keyDownsSeen() {
+      const seen = await page.evaluate(() => window.keyDownsSeen.splice(0));
+      return { seen };
+    },
+    async console() {
+      const violations = await page.evaluate(() => window.violationsSeen);
+      return { messages: consoleSeen.splice(0), violations, wasmRequests: wasmRequests.length };
+    },
+    async key({ code, shift }) {
+      if (shift) await page.keyboard.down('Shift');
+      await page.keyboard.press(code);
+      if (shift) await page.keyboard.up('Shift');
+    },
+    async offline({ on }) {
+      await context.setOffline(on);
+    },
+    // Reloads the page and waits for its first frame again.
+    async reload() {
+      await page.reload();
+      shown = await waitForPage((p) => p.ready && p.client, 'the page ready again, with its canvas');
+    },
+    // Whether a service worker controls the page, once it has had time to: the page's own
+    // registration, awaited in the page.
+    async serviceWorker() {
+      return page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        const until = Date.now() + 10000;
+        while (!navigator.serviceWorker.controller && Date.now() < until)
+          await new Promise((resolve) => setTimeout(resolve, 20));
+        return { controlled: !!navigator.serviceWorker.controller, scope: registration.scope,
+                 caches: await caches.keys() };
+      });
+    },
+    // The manifest as the page links it, and each of its icons' sizes as the browser reads them.
+    async manifest() {
+      return page.evaluate(async () => {
+        const link = document.querySelector('link[rel=manifest]');
+        const manifest = await (await fetch(link.href)).json();
+        const icons = [];
+        for (const icon of manifest.icons) {
+          const image = new Image();
+          image.src = new URL(icon.src, link.href).href;
+          await image.decode();
+          icons.push({ sizes: icon.sizes, width: image.naturalWidth, height: image.naturalHeight });
+        }
+        const favicon = document.querySelector('link[rel=icon]');
+        return { manifest, icons, favicon: favicon ? favicon.getAttribute('href') : null };
+      });
+    },
+    // The canvas's role and name, and the error box's, as the page gives them.
+    async names() {
+      return page.evaluate(() => {
+        const canvas = document.getElementById('client');
+        const box = document.getElementById('error-box');
+        return {
+          canvas: { role: canvas.getAttribute('role'), name: canvas.getAttribute('aria-label') },
+          errorBox: { labelledBy: box.getAttribute('aria-labelledby') },
+        };
+      });
+    },
+    // A look at part of the client area in device pixels, as the screen has them.
+    async lookDevice({ x, y, width, height }) {
+      const c = shown.client;
+      const shot = await cdp.send('Page.captureScreenshot', {
+        format: 'png',
+        clip: { x: c.x + x, y: c.y + y, width, height, scale: shotScale(given.ratio) },
+        captureBeyondViewport: false,
+      });
+      const png = Buffer.from(shot.data, 'base64');
+      const decoded = PNG.sync.read(png);
+      return { width: decoded.width, height: decoded.height, bytes: decoded.data };
     },
     async close() {
       closing = true;

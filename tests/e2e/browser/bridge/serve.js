@@ -1,6 +1,9 @@
 'use strict';
 // A static server of one folder on 127.0.0.1 at a free port, as any web server would serve the
-// page: each file with its type, nothing outside the folder, nothing cached.
+// page: each file with its type, nothing outside the folder, nothing cached. A test can have it
+// serve the folder under a sub-path of the site (at), send a Content-Security-Policy with every
+// file (policy), send the .wasm with another type (wasmType) or refuse it with a status
+// (wasmStatus).
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -12,14 +15,17 @@ const kTypes = {
   '.css': 'text/css; charset=utf-8',
   '.png': 'image/png',
   '.ico': 'image/x-icon',
+  '.webmanifest': 'application/manifest+json',
 };
 
-function serve(root) {
+function serve(root, { policy = '', wasmType = '', wasmStatus = 0, at = '' } = {}) {
   root = path.resolve(root);
   const server = http.createServer((request, response) => {
     let file = '';
     try {
-      file = path.join(root, path.normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)));
+      const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+      if (pathname.startsWith(at + '/'))
+        file = path.join(root, path.normalize(pathname.slice(at.length)));
     } catch {
       // A path that is not percent-encoded as it should be.
     }
@@ -27,14 +33,21 @@ function serve(root) {
       response.writeHead(403).end();
       return;
     }
+    const extension = path.extname(file);
+    if (extension === '.wasm' && wasmStatus) {
+      response.writeHead(wasmStatus).end();
+      return;
+    }
     fs.readFile(file, (error, body) => {
       if (error) {
         response.writeHead(404).end();
         return;
       }
+      const type = extension === '.wasm' && wasmType ? wasmType : kTypes[extension];
       response.writeHead(200, {
-        'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
+        'Content-Type': type || 'application/octet-stream',
         'Cache-Control': 'no-store',
+        ...(policy ? { 'Content-Security-Policy': policy } : {}),
       });
       response.end(body);
     });
