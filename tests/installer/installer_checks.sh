@@ -1,5 +1,6 @@
-# What the installer test stands on, sourced by it: the tally of checks, waiting with deadlines, a
-# private session for the programs it starts, and looking for the tank in a screenshot.
+# What the installer tests stand on, sourced by them: the tally of checks, waiting with deadlines, a
+# private session for the programs they start, a Wine prefix and desktop of their own, and looking
+# for the tank in a screenshot.
 #
 # Every check prints one PASS or FAIL line saying what was expected and what was seen; the last
 # line sums them up.
@@ -128,4 +129,30 @@ differing_pixels() {
     convert "$shot" -crop "${tank_size}x$tank_size+$x+$y" +repage "PNG24:$scratch/box.png"
     out=$(compare -metric AE "$scratch/box.png" "$picture" null: 2>&1) || true
     echo "${out%% *}"
+}
+
+# A copy of the build's Wine prefix BUILDS_PREFIX, and so a Wine server of the test's own, on a
+# display of its own managed by openbox. The server ends with the test.
+start_wine_desktop() {
+    local builds_prefix=$1
+    export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
+    bash "$here/../../scripts/wine-prefix-copy" "$builds_prefix" "$WINEPREFIX" ||
+        give_up "cannot copy the build's Wine prefix $builds_prefix"
+    start_xvfb 1280 1024
+    openbox --sm-disable </dev/null >"$scratch/openbox.log" 2>&1 &
+    openbox=$!
+    started+=("$openbox")
+    wait_until 20 window_manager_managing || give_up "openbox was not managing the display within 20 s"
+    wineserver -p
+    trap 'stop_wine; stop_started' EXIT
+}
+window_manager_managing() {
+    running "$openbox" || give_up "openbox ended: $(tail -n 5 "$scratch/openbox.log")"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+}
+# Ends the test's Wine server; the test ends with the status it had.
+stop_wine() {
+    local status=$?
+    wineserver -k 2>/dev/null || true
+    return "$status"
 }
