@@ -20,16 +20,9 @@ bash "$here/../../scripts/wine-prefix-copy" "$builds_prefix" "$WINEPREFIX" ||
     give_up "cannot copy the build's Wine prefix $builds_prefix"
 start_xvfb 1280 1024
 case $manager in
-openbox) "$manager" --sm-disable </dev/null >"$scratch/wm.log" 2>&1 & ;;
-*) "$manager" </dev/null >"$scratch/wm.log" 2>&1 & ;;
+openbox) start_window_manager openbox --sm-disable ;;
+*) start_window_manager "$manager" ;;
 esac
-wm=$!
-started+=("$wm")
-managing() {
-    running "$wm" || give_up "$manager ended: $(tail -n 5 "$scratch/wm.log")"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
-}
-wait_until 20 managing || give_up "$manager was not managing the display within 20 s"
 trap 'wineserver -k 2>/dev/null; stop_started' EXIT
 wineserver -p
 
