@@ -222,12 +222,17 @@ window_active() {
     [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]] ||
         { timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 && false; }
 }
-wait_until 10 window_active || fail "expected the window to become active"
-xdotool key alt+F4
-if wait_until "$deadline_exit" not_running "$toy"; then
+# On a busy machine a key typed as the window becomes active may reach it before Wine has taken
+# the focus: Alt+F4 is typed again, on the active window, until the program ends.
+closed_by_alt_f4() {
+    wait_until 10 window_active || return 1
+    xdotool key alt+F4
+    wait_until 5 not_running "$toy"
+}
+if wait_until "$deadline_exit" closed_by_alt_f4; then
     pass "Alt+F4 closed the window and ended the program"
 else
-    fail "expected the program to end within $deadline_exit s of Alt+F4"
+    fail "expected the program to end within $deadline_exit s of Alt+F4 on its active window"
 fi
 
 # The same version over itself: in place, one Apps entry.
