@@ -200,6 +200,27 @@ else
     fail "expected the tank picture gt1.bmp at client ($tank_client_x,$tank_client_y); $seen"
 fi
 
+window_active() {
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]] ||
+        { timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 && false; }
+}
+# On a busy machine a key typed as the window becomes active may reach it before Wine has taken
+# the focus: Alt+F4 is typed again, on the active window, until the program ends.
+closed_by_alt_f4() {
+    wait_until 10 window_active || return 1
+    xdotool key alt+F4
+    wait_until 5 not_running "$toy"
+}
+if wait_until "$deadline_exit" closed_by_alt_f4; then
+    pass "Alt+F4 closed the window and ended the program"
+else
+    fail "expected the program to end within $deadline_exit s of Alt+F4 on its active window; active: '$(xdotool getactivewindow getwindowname 2>&1 | tr '\n' ' ')', the toy's window: $(wine "$probe" window 2>&1 | tr -d '\r')"
+fi
+
+# Started again, it runs while the installer and the uninstaller try its folder, which they leave
+# as it is; it is then ended with the Wine session.
+wine start "$(windows_path "$shortcut")" </dev/null >"$scratch/start.out" 2>&1
+wait_until "$deadline_window" window_of_toy || give_up "expected the Start-menu entry to start the toy again"
 # While it runs, its folder is left as it is, by installing and by uninstalling alike.
 before=$(snapshot "$folder")
 run_setup /S
@@ -218,22 +239,9 @@ else
     fail "expected uninstalling while the toy runs to leave everything; the folder holds '$(ls "$folder" 2>&1 | tr '\n' ' ')'"
 fi
 
-window_active() {
-    [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]] ||
-        { timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 && false; }
-}
-# On a busy machine a key typed as the window becomes active may reach it before Wine has taken
-# the focus: Alt+F4 is typed again, on the active window, until the program ends.
-closed_by_alt_f4() {
-    wait_until 10 window_active || return 1
-    xdotool key alt+F4
-    wait_until 5 not_running "$toy"
-}
-if wait_until "$deadline_exit" closed_by_alt_f4; then
-    pass "Alt+F4 closed the window and ended the program"
-else
-    fail "expected the program to end within $deadline_exit s of Alt+F4 on its active window"
-fi
+wineserver -k 2>/dev/null
+wineserver -w
+wineserver -p
 
 # The same version over itself: in place, one Apps entry.
 if run_setup /S && [[ $(snapshot "$folder") != "$before" ]]; then
