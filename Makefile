@@ -126,7 +126,8 @@ test-clang: configure-clang
 # own with a Wine prefix of its own, made before ctest lists the tests (which runs the programs
 # under Wine). $(1) is the folder, $(2) the processor.
 define windows-configure
-	cmake -S . -B $(1) $(CMAKE_FLAGS) -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-$(2).cmake
+	cmake -S . -B $(1) $(CMAKE_FLAGS) -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-$(2).cmake \
+	    -DWINDOWS_SIGN_CERT=$(WINDOWS_SIGN_CERT) -DWINDOWS_SIGN_KEY=$(WINDOWS_SIGN_KEY)
 endef
 define windows-build
 	$(call windows-configure,$(1),$(2))
@@ -144,7 +145,8 @@ windows-build: setup-windows
 	$(call windows-build,$(WINDIR64),x86_64)
 
 # Both programs, their unit tests, and for each an installer and a zip, in windows/ of its build
-# folder.
+# folder. Given WINDOWS_SIGN_CERT and WINDOWS_SIGN_KEY (PEM files of a code-signing certificate
+# and its private key), the programs, installers and uninstallers are signed with them.
 windows: windows-build
 
 # The unit tests of both builds under Wine.

@@ -60,6 +60,18 @@ LRESULT TApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
                 SetActiveWindow(GetLastActivePopup(m_main));
         }
         return 0;
+    case WM_SYSCOMMAND:
+        // Restored from the task bar, the system shows the form's window again with it. A window
+        // manager that minimised the form's window itself, on its own title-bar button, may keep
+        // that window minimised when it is merely shown again: hidden and shown afresh, it is
+        // mapped anew, in its normal state.
+        if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(m_window) && m_main) {
+            const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
+            ShowWindow(m_main, SW_HIDE);
+            ShowWindow(m_main, SW_SHOW);
+            return result;
+        }
+        break;
     case WM_CLOSE:
         // The program ends with its main window, which takes no input while an error box is up.
         if (m_main && IsWindowEnabled(m_main))

@@ -1,5 +1,5 @@
 # What `make windows` hands out for one architecture, into windows/ of the build folder:
-#   tanktoy.exe                          the program, stripped
+#   tanktoy.exe                          the program, stripped (and signed, given a certificate)
 #   LICENSE.txt                          the licence, with Windows line ends
 #   tanktoy-VERSION-win32|win64-setup.exe  the installer (NSIS)
 #   tanktoy-VERSION-win32|win64.zip       the bare program with its licence
@@ -23,13 +23,29 @@ set(TANKTOY_ZIP_FILE ${dist}/${name}.zip)
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${TANKTOY_LICENSE_TXT} @ONLY NEWLINE_STYLE CRLF)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi.in ${dist}/installer.nsi @ONLY)
 
+# Signed when given a certificate and its key (PEM files): the program, the installer and the
+# uninstaller in it.
+set(WINDOWS_SIGN_CERT "" CACHE FILEPATH "The certificate that signs the Windows programs")
+set(WINDOWS_SIGN_KEY "" CACHE FILEPATH "The private key of WINDOWS_SIGN_CERT")
+set(TANKTOY_SIGN_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/sign.sh)
+set(sign_program "")
+set(sign_installers "")
+if(WINDOWS_SIGN_CERT AND WINDOWS_SIGN_KEY)
+    find_program(TANKTOY_OSSLSIGNCODE osslsigncode REQUIRED)
+    set(sign_program COMMAND bash ${TANKTOY_SIGN_SCRIPT} ${WINDOWS_SIGN_CERT} ${WINDOWS_SIGN_KEY}
+        ${TANKTOY_DIST_EXE})
+    set(sign_installers
+        "-DSIGN=bash \"${TANKTOY_SIGN_SCRIPT}\" \"${WINDOWS_SIGN_CERT}\" \"${WINDOWS_SIGN_KEY}\"")
+endif()
+
 add_custom_command(OUTPUT ${TANKTOY_DIST_EXE}
     COMMAND ${CMAKE_STRIP} -o ${TANKTOY_DIST_EXE} $<TARGET_FILE:tanktoy>
+    ${sign_program}
     DEPENDS tanktoy
     COMMENT "Stripping tanktoy.exe into ${dist}"
     VERBATIM)
 add_custom_command(OUTPUT ${TANKTOY_INSTALLER}
-    COMMAND ${TANKTOY_MAKENSIS} -V2 -NOCD ${dist}/installer.nsi
+    COMMAND ${TANKTOY_MAKENSIS} -V2 -NOCD ${sign_installers} ${dist}/installer.nsi
     DEPENDS ${dist}/installer.nsi ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT}
     WORKING_DIRECTORY ${dist}
     COMMENT "Making the installer ${name}-setup.exe"

@@ -1,5 +1,6 @@
-# What the installer test stands on, sourced by it: the tally of checks, waiting with deadlines, a
-# private session for the programs it starts, and looking for the tank in a screenshot.
+# What the installer tests stand on, sourced by them: the tally of checks, waiting with deadlines, a
+# private session for the programs they start, a Wine prefix and desktop of their own, and looking
+# for the tank in a screenshot.
 #
 # Every check prints one PASS or FAIL line saying what was expected and what was seen; the last
 # line sums them up.
@@ -110,12 +111,18 @@ start_xvfb() {
     started+=("$xvfb")
     wait_until 20 display_number_known || give_up "Xvfb did not name its display within 20 s"
     export DISPLAY=:$(head -n 1 "$scratch/display-number")
-    wait_until 20 eval 'xdpyinfo >/dev/null 2>&1' || give_up "display $DISPLAY did not answer within 20 s"
+    wait_until 20 display_ours || give_up "display $DISPLAY did not answer within 20 s"
     echo "Xvfb is on display $DISPLAY"
 }
+# The number is whole once its line has ended.
 display_number_known() {
     running "$xvfb" || give_up "Xvfb ended before taking a display: $(tail -n 5 "$scratch/xvfb.log")"
-    [[ $(head -n 1 "$scratch/display-number") =~ ^[0-9]+$ ]]
+    [[ $(wc -l <"$scratch/display-number") -ge 1 && $(head -n 1 "$scratch/display-number") =~ ^[0-9]+$ ]]
+}
+# The display answers, from this test's own server.
+display_ours() {
+    running "$xvfb" || give_up "Xvfb ended after taking display $DISPLAY: $(tail -n 5 "$scratch/xvfb.log")"
+    xdpyinfo >/dev/null 2>&1
 }
 
 # Where the tank stands at the start, in the window's client area (the panel's place plus the
@@ -128,4 +135,44 @@ differing_pixels() {
     convert "$shot" -crop "${tank_size}x$tank_size+$x+$y" +repage "PNG24:$scratch/box.png"
     out=$(compare -metric AE "$scratch/box.png" "$picture" null: 2>&1) || true
     echo "${out%% *}"
+}
+
+# A copy of the build's Wine prefix BUILDS_PREFIX, and so a Wine server of the test's own, on a
+# display of its own managed by openbox. The server ends with the test.
+start_wine_desktop() {
+    local builds_prefix=$1
+    export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
+    bash "$here/../../scripts/wine-prefix-copy" "$builds_prefix" "$WINEPREFIX" ||
+        give_up "cannot copy the build's Wine prefix $builds_prefix"
+    start_xvfb 1280 1024
+    start_window_manager openbox --sm-disable
+    wineserver -p
+    trap 'stop_wine; stop_started' EXIT
+}
+# Starts the window manager COMMAND... and waits until it manages the display. On a busy machine
+# a manager may fail to reach a display that has just answered; it is started again, up to three
+# times in all.
+start_window_manager() {
+    local attempt
+    for attempt in 1 2 3; do
+        ((attempt == 1)) || echo "$1 ended at its start ($(tail -n 1 "$scratch/wm.log")); starting it again"
+        "$@" </dev/null >"$scratch/wm.log" 2>&1 &
+        wm=$!
+        started+=("$wm")
+        if wait_until 20 window_manager_managing; then
+            return 0
+        fi
+        running "$wm" && give_up "$1 was not managing the display within 20 s"
+    done
+    give_up "$1 could not manage display $DISPLAY: $(tail -n 5 "$scratch/wm.log")"
+}
+window_manager_managing() {
+    running "$wm" || return 1
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id #'
+}
+# Ends the test's Wine server; the test ends with the status it had.
+stop_wine() {
+    local status=$?
+    wineserver -k 2>/dev/null || true
+    return "$status"
 }
