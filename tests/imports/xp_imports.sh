@@ -14,6 +14,8 @@ if [[ $1 == --subsystem ]]; then
     subsystem=$2
     shift 2
 fi
+# A program left out (an empty name in the build) must not pass for one that imports nothing.
+[[ $# -ge 1 ]] || { echo "FAIL: no program given" >&2; exit 2; }
 failures=0
 fail() {
     echo "FAIL: $*"
