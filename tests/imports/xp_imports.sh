@@ -14,6 +14,7 @@ if [[ $1 == --subsystem ]]; then
     subsystem=$2
     shift 2
 fi
+[[ $# -ge 1 ]] || { echo "usage: $0 OBJDUMP LIST [--subsystem MAJOR.MINOR] PROGRAM..." >&2; exit 2; }
 failures=0
 fail() {
     echo "FAIL: $*"
