@@ -3,9 +3,12 @@
 #include <cstdio>
 
 void SayProgramMessage(const TMessages& messages, std::string_view what) {
-    const std::string line = "tanktoy: " + std::string(what);
-    if (messages)
+    std::string line = "tanktoy: " + std::string(what);
+    if (messages) {
         messages(line);
-    else
-        std::fprintf(stderr, "%s\n", line.c_str());
+        return;
+    }
+    // fputs, not fprintf: no formatting is needed, and the page then links no printf at all.
+    line += '\n';
+    std::fputs(line.c_str(), stderr);
 }

@@ -1,22 +1,23 @@
 #include "TimerQueue.h"
 
+#include <algorithm>
 #include <utility>
 
 std::optional<TTimerId> TTimerQueue::Start(Cardinal interval, std::function<void()> tick) {
     if (interval == 0)
         return std::nullopt;
     const TTimerId id = m_nextId++;
-    m_timers.emplace(id, TTimer{interval, m_now + interval, false, 0, std::move(tick)});
+    m_timers.push_back(TTimer{id, interval, m_now + interval, false, 0, std::move(tick)});
     return id;
 }
 
 void TTimerQueue::Stop(TTimerId timer) {
-    m_timers.erase(timer);
+    std::erase_if(m_timers, [timer](const TTimer& running) { return running.Id == timer; });
 }
 
 void TTimerQueue::Advance(std::uint64_t milliseconds) {
     m_now += milliseconds;
-    for (auto& [id, timer] : m_timers) {
+    for (TTimer& timer : m_timers) {
         if (timer.NextDue > m_now)
             continue;
         if (!timer.Waiting) {
@@ -35,14 +36,14 @@ int TTimerQueue::DeliverTicks() {
     for (;;) {
         auto next = m_timers.end();
         for (auto timer = m_timers.begin(); timer != m_timers.end(); ++timer)
-            if (timer->second.Waiting &&
-                (next == m_timers.end() || timer->second.WaitingSince < next->second.WaitingSince))
+            if (timer->Waiting &&
+                (next == m_timers.end() || timer->WaitingSince < next->WaitingSince))
                 next = timer;
         if (next == m_timers.end())
             return delivered;
-        next->second.Waiting = false;
-        // A copy: the tick may stop its own timer.
-        const std::function<void()> tick = next->second.Tick;
+        next->Waiting = false;
+        // A copy: the tick may stop its own timer, or start one, which moves the others.
+        const std::function<void()> tick = next->Tick;
         tick();
         ++delivered;
     }

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
+#include <vector>
 
 // Timers on a clock that the owner moves on, for a window system whose platform gives only a
 // plain interval, or none: it moves the clock on as time passes and delivers the waiting ticks
@@ -29,6 +29,7 @@ public:
 
 private:
     struct TTimer {
+        TTimerId Id{0};
         Cardinal Interval{0};
         std::uint64_t NextDue{0};
         bool Waiting{false};
@@ -36,7 +37,9 @@ private:
         std::function<void()> Tick;
     };
 
-    std::map<TTimerId, TTimer> m_timers;
+    // In the order they were started, which is that of their ids: a handful at most, so a
+    // vector, whose code is a fraction of a map's.
+    std::vector<TTimer> m_timers;
     TTimerId m_nextId{1};
     std::uint64_t m_now{0};
 };

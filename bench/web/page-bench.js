@@ -236,7 +236,14 @@ async function main() {
     baseline: pageSize([baselineFile]),
   };
 
-  const servers = [oursRoot, path.dirname(wasmFile), path.dirname(baselineFile)].map((root) => serve(root));
+  // Ours and the WebAssembly page under the policy a careful host sends, which ours must keep; the
+  // bare page, with its inline script and style, without.
+  const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+  const servers = [
+    serve(oursRoot, { policy }),
+    serve(path.dirname(wasmFile), { policy }),
+    serve(path.dirname(baselineFile)),
+  ];
   const [oursServer, wasmServer, baselineServer] = await Promise.all(servers);
   const urls = {
     ours: `http://127.0.0.1:${oursServer.address().port}/index.html`,
@@ -304,7 +311,7 @@ async function main() {
   const when = new Date().toISOString().slice(0, 16).replace('T', ' ');
   const section = `## The page in a browser
 
-Written by \`make bench\` at ${when} UTC. Ours is the page as \`make web\` builds it. The first frame's yardstick is the WebAssembly page, \`bench/baseline/web/BareWasmPage.cpp\` built as ours is: the caption "Form1" above a canvas filling the rest of the page, into which a script and its \`.wasm\` put one 25 × 25 square from WebAssembly memory. The other figures' is the bare page, \`bench/baseline/BarePage.html\`, the same caption and canvas with no WebAssembly, with one 10 ms \`setInterval\` that moves one 9 × 9 square per tick. All in ${version.startsWith('1') ? 'Chromium ' + version : version}, headless, at ${kViewport.width} × ${kViewport.height} CSS pixels and a device pixel ratio of 1, each served from its folder on 127.0.0.1 with nothing cached. Each figure is the median over ${rounds} runs, the least and the most in brackets, the order of the pages turned every round. Load average at the start: ${load.map((l) => l.toFixed(2)).join(', ')} on ${os.cpus().length} CPUs.
+Written by \`make bench\` at ${when} UTC. Ours is the page as \`make web\` builds it. The first frame's yardstick is the WebAssembly page, \`bench/baseline/web/BareWasmPage.cpp\` built as ours is: the caption "Form1" above a canvas filling the rest of the page, into which a script and its \`.wasm\` put one 25 × 25 square from WebAssembly memory; its style sheet is a file of its own, and both are served with \`Content-Security-Policy: ${policy}\`, under which ours must run. The other figures' is the bare page, \`bench/baseline/BarePage.html\`, the same caption and canvas with no WebAssembly, with one 10 ms \`setInterval\` that moves one 9 × 9 square per tick. All in ${version.startsWith('1') ? 'Chromium ' + version : version}, headless, at ${kViewport.width} × ${kViewport.height} CSS pixels and a device pixel ratio of 1, each served from its folder on 127.0.0.1 with nothing cached. Each figure is the median over ${rounds} runs, the least and the most in brackets, the order of the pages turned every round. Load average at the start: ${load.map((l) => l.toFixed(2)).join(', ')} on ${os.cpus().length} CPUs.
 
 ${table}
 ${sizeTable}

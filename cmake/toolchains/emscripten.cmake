@@ -26,7 +26,16 @@ endif()
 
 include(${TANKTOY_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
-set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions")
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions")
+# Bulk memory too, which every browser with WebAssembly's exceptions has: memset and memcpy are
+# then one instruction, where emscripten's library loops byte by byte; zeroing the client area's
+# frame buffer was 1.5 ms of the first frame.
+set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
+set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
 
+
+# The page is built for size (MinSizeRel): -Oz, which both clang and wasm-opt take, for 0.4 KB
+# less gzipped than -Os.
+set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
+set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
+set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Oz")

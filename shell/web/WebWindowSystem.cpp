@@ -71,7 +71,7 @@ void TWebWindowSystem::ShowError(const std::string& caption, const std::string& 
 void TWebWindowSystem::CloseErrorBox() {
     if (m_errors.empty())
         return;
-    m_errors.pop_front();
+    m_errors.erase(m_errors.begin());
     if (m_errors.empty())
         page::CloseErrorBox();
     else

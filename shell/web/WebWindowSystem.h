@@ -7,11 +7,11 @@
 #include "TOneWindowSystem.h"
 #include "TimerQueue.h"
 
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct EmscriptenKeyboardEvent;
 struct EmscriptenMouseEvent;
@@ -60,6 +60,7 @@ private:
     TCssBox m_room;
     // The finger that works the scroll bars, from its touch on the client area until it lifts.
     std::optional<long> m_finger;
-    // The boxes still to show, the one showing first.
-    std::deque<std::pair<std::string, std::string>> m_errors;
+    // The boxes still to show, the one showing first: seldom more than one, so a vector, whose
+    // code is a kilobyte smaller than a deque's.
+    std::vector<std::pair<std::string, std::string>> m_errors;
 };
