@@ -58,6 +58,8 @@ add_custom_command(OUTPUT ${TANKTOY_ZIP_FILE}
     COMMENT "Zipping ${name}.zip"
     VERBATIM)
 add_custom_target(windows_packages ALL DEPENDS ${TANKTOY_INSTALLER} ${TANKTOY_ZIP_FILE})
-# For their tests (tests/installer).
+# For their tests (tests/installer, tests/imports).
 set(TANKTOY_INSTALLER ${TANKTOY_INSTALLER} PARENT_SCOPE)
 set(TANKTOY_ZIP_FILE ${TANKTOY_ZIP_FILE} PARENT_SCOPE)
+set(TANKTOY_DIST_EXE ${TANKTOY_DIST_EXE} PARENT_SCOPE)
+set(TANKTOY_SIGN_SCRIPT ${TANKTOY_SIGN_SCRIPT} PARENT_SCOPE)
