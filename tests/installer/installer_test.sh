@@ -200,21 +200,25 @@ else
     fail "expected the tank picture gt1.bmp at client ($tank_client_x,$tank_client_y); $seen"
 fi
 
-window_active() {
-    [[ $(xdotool getactivewindow 2>/dev/null) == "$wid" ]] ||
-        { timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 && false; }
+# The window manager closes on Alt+F4 the window it has focused, which its _NET_ACTIVE_WINDOW
+# alone does not say: on a busy machine it can still name the toy's window while the keyboard
+# focus has fallen back to the manager's own, and the keys then close nothing. Alt+F4 is typed
+# once the X focus is on the toy's window too, which is asked of the manager for as long as it is
+# not; the manager has then seen the focus come before it sees the keys.
+toy_focused() {
+    [[ $(xdotool getwindowfocus 2>/dev/null) == "$wid" &&
+        $(xdotool getactivewindow 2>/dev/null) == "$wid" ]] ||
+        { xdotool windowactivate "$wid" >/dev/null 2>&1 && false; }
 }
-# On a busy machine a key typed as the window becomes active may reach it before Wine has taken
-# the focus: Alt+F4 is typed again, on the active window, until the program ends.
-closed_by_alt_f4() {
-    wait_until 10 window_active || return 1
+if wait_until "$deadline_window" toy_focused; then
     xdotool key alt+F4
-    wait_until 5 not_running "$toy"
-}
-if wait_until "$deadline_exit" closed_by_alt_f4; then
-    pass "Alt+F4 closed the window and ended the program"
+    if wait_until "$deadline_exit" not_running "$toy"; then
+        pass "Alt+F4 on its focused window closed it and ended the program"
+    else
+        fail "expected the program to end within $deadline_exit s of Alt+F4 on its focused window; the toy's window: $(wine "$probe" window 2>&1 | tr -d '\r')"
+    fi
 else
-    fail "expected the program to end within $deadline_exit s of Alt+F4 on its active window; active: '$(xdotool getactivewindow getwindowname 2>&1 | tr '\n' ' ')', the toy's window: $(wine "$probe" window 2>&1 | tr -d '\r')"
+    fail "expected the toy's window $wid to have the focus and be the active one within $deadline_window s; the focus is on $(xdotool getwindowfocus 2>&1), the active window is $(xdotool getactivewindow 2>&1)"
 fi
 
 # Started again, it runs while the installer and the uninstaller try its folder, which they leave
