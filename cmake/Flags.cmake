@@ -29,6 +29,15 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(tanktoy_flags INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:-Os>)
 endif()
 
+# The page is built for size (MinSizeRel): -Oz, which both clang and wasm-opt take, here rather
+# than in the toolchain's flags, which CMake's own -Os for MinSizeRel would follow and override;
+# and optimised as one whole program at link (-flto), with emscripten's libraries as shipped for
+# it, for 2.5 KB less gzipped.
+if(EMSCRIPTEN)
+    target_compile_options(tanktoy_flags INTERFACE "$<$<CONFIG:MinSizeRel>:-Oz;-flto>")
+    target_link_options(tanktoy_flags INTERFACE "$<$<CONFIG:MinSizeRel>:-Oz;-flto>")
+endif()
+
 # A Windows program's header carries the time it was linked unless told not to; nothing reads it.
 if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_link_options(tanktoy_flags INTERFACE -Wl,--no-insert-timestamp)
