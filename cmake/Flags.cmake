@@ -15,6 +15,14 @@ elseif(MSVC)
     target_compile_options(tanktoy_flags INTERFACE /W4 $<$<BOOL:${TANKTOY_WERROR}>:/WX>)
 endif()
 
+# No run-time type information: the layer knows its classes by their TClass (TObject.h), and the
+# compiler's type names and casts were kilobytes of the page. Exceptions still carry their types.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(tanktoy_flags INTERFACE -fno-rtti)
+elseif(MSVC)
+    target_compile_options(tanktoy_flags INTERFACE /GR-)
+endif()
+
 # Each function and datum in a section of its own, so that the linker drops what nothing calls:
 # the program then maps only code it can run (the pictures' encoder, for one, is the tools' and
 # the tests', not the program's).

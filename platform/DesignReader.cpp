@@ -42,7 +42,7 @@ void TDesignReader::ReadComponent(const TDesignNode& node, TWinControl* parent) 
     if (!component)
         Fail(node.Line, "unknown class " + node.ClassName);
     component->SetName(node.Name);
-    auto* control = dynamic_cast<TControl*>(component);
+    auto* control = ClassCast<TControl>(component);
     if (control && !parent)
         Fail(node.Line, node.Name + " is a control inside a component that holds no controls");
 
@@ -59,7 +59,7 @@ void TDesignReader::ReadComponent(const TDesignNode& node, TWinControl* parent) 
         control->SetParent(parent);
     AssignProperties(*component, node);
 
-    auto* container = dynamic_cast<TWinControl*>(component);
+    auto* container = ClassCast<TWinControl>(component);
     for (const TDesignNode& child : node.Children)
         ReadComponent(child, container);
 }

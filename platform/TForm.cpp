@@ -49,7 +49,7 @@ void TForm::PaintClient(TCanvas& canvas, const TRect& area) const {
 TRect TForm::ScrollRange() const {
     TRect range;
     for (const TControl* control : Controls())
-        if (control->Visible() && dynamic_cast<const TWinControl*>(control)) {
+        if (control->Visible() && ClassCast<TWinControl>(control)) {
             range.Right = std::max(range.Right, control->BoundsRect().Right);
             range.Bottom = std::max(range.Bottom, control->BoundsRect().Bottom);
         }

@@ -27,7 +27,8 @@ public:
     TForm(TComponent* owner, const TFormDesign& design);
     ~TForm() override;
 
-    std::string_view ClassName() const override { return "TForm"; }
+    static constexpr TClass Class{"TForm", &TWinControl::Class};
+    const TClass& ClassType() const override { return Class; }
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(std::string caption) { m_caption = std::move(caption); }
@@ -59,7 +60,7 @@ public:
 protected:
     template <class T> void PublishComponent(const std::string& name, T*& field) {
         m_fields[name] = [&field](TComponent& component) {
-            field = dynamic_cast<T*>(&component);
+            field = ClassCast<T>(&component);
             return field != nullptr;
         };
     }
