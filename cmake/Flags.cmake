@@ -40,9 +40,12 @@ endif()
 # The page is built for size (MinSizeRel): -Oz, which both clang and wasm-opt take, here rather
 # than in the toolchain's flags, which CMake's own -Os for MinSizeRel would follow and override;
 # and optimised as one whole program at link (-flto), with emscripten's libraries as shipped for
-# it, for 2.5 KB less gzipped.
+# it, for 2.5 KB less gzipped. emcc's -Oz also passes -fno-inline-functions, which leaves many of
+# the standard library's small template functions a call of their own: with clang's inlining
+# back, 4.1 KB less again.
 if(EMSCRIPTEN)
-    target_compile_options(tanktoy_flags INTERFACE "$<$<CONFIG:MinSizeRel>:-Oz;-flto>")
+    target_compile_options(tanktoy_flags INTERFACE
+        "$<$<CONFIG:MinSizeRel>:-Oz;-flto;-finline-functions>")
     target_link_options(tanktoy_flags INTERFACE "$<$<CONFIG:MinSizeRel>:-Oz;-flto>")
 endif()
 
