@@ -65,7 +65,7 @@ void TForm::InvalidateChildArea(const TRect& area) const {
 }
 
 bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignReader& reader) {
-    const std::string& name = property.Name;
+    const std::string_view name = property.Name;
     if (name == "Caption")
         SetCaption(reader.ReadString(property));
     else if (name == "Color")
