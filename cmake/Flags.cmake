@@ -15,6 +15,14 @@ elseif(MSVC)
     target_compile_options(tanktoy_flags INTERFACE /W4 $<$<BOOL:${TANKTOY_WERROR}>:/WX>)
 endif()
 
+# No run-time type information: the layer knows its classes by their TClass (TObject.h), and the
+# compiler's type names and casts were kilobytes of the page. Exceptions still carry their types.
+if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_compile_options(tanktoy_flags INTERFACE -fno-rtti)
+elseif(MSVC)
+    target_compile_options(tanktoy_flags INTERFACE /GR-)
+endif()
+
 # Each function and datum in a section of its own, so that the linker drops what nothing calls:
 # the program then maps only code it can run (the pictures' encoder, for one, is the tools' and
 # the tests', not the program's).
@@ -27,6 +35,18 @@ endif()
 # a microsecond, and what it costs on every run is its resident pages.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(tanktoy_flags INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:-Os>)
+endif()
+
+# The page is built for size (MinSizeRel): -Oz, which both clang and wasm-opt take, here rather
+# than in the toolchain's flags, which CMake's own -Os for MinSizeRel would follow and override;
+# and optimised as one whole program at link (-flto), with emscripten's libraries as shipped for
+# it, for 2.5 KB less gzipped. emcc's -Oz also passes -fno-inline-functions, which leaves many of
+# the standard library's small template functions a call of their own: with clang's inlining
+# back, 4.1 KB less again.
+if(EMSCRIPTEN)
+    target_compile_options(tanktoy_flags INTERFACE
+        "$<$<CONFIG:MinSizeRel>:-Oz;-flto;-finline-functions>")
+    target_link_options(tanktoy_flags INTERFACE "$<$<CONFIG:MinSizeRel>:-Oz;-flto>")
 endif()
 
 # A Windows program's header carries the time it was linked unless told not to; nothing reads it.

@@ -4,18 +4,9 @@
 #include "Exceptions.h"
 
 #include <charconv>
-#include <functional>
 #include <optional>
 
 namespace {
-
-// Built by appending: GCC 12 warns falsely on prepending to a temporary string.
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(text);
-    quoted += '\'';
-    return quoted;
-}
 
 class TParser {
 public:
@@ -33,14 +24,14 @@ public:
             if (indent == std::string_view::npos)
                 continue;
             if (line[indent] == '\t')
-                Fail("indent with spaces, not tabs");
+                Fail({"indent with spaces, not tabs"});
             line = Trim(line.substr(indent));
             while (!open.empty() && open.back().first >= indent)
                 open.pop_back();
 
             if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
                 if (open.empty())
-                    Fail("a property outside any component");
+                    Fail({"a property outside any component"});
                 open.back().second->Properties.push_back(ParseProperty(line, equals));
                 continue;
             }
@@ -52,7 +43,7 @@ public:
             } else if (!root) {
                 placed = &root.emplace(std::move(node));
             } else {
-                Fail("a second component at the top level; there is one root, the form");
+                Fail({"a second component at the top level; there is one root, the form"});
             }
             open.emplace_back(indent, placed);
         }
@@ -77,9 +68,8 @@ private:
         return true;
     }
 
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw EDesignError(std::string(m_sourceName) + ":" + std::to_string(m_lineNumber) + ": " +
-                           what);
+    [[noreturn]] void Fail(std::initializer_list<std::string_view> what) const {
+        ThrowDesignError(m_sourceName, m_lineNumber, what);
     }
 
     static std::string_view StripComment(std::string_view line) {
@@ -115,15 +105,14 @@ private:
     std::string_view Name(std::string_view text, std::string_view what) const {
         text = Trim(text);
         if (!IsName(text))
-            Fail(Quoted(text) + " is not a valid " + std::string(what));
+            Fail({"'", text, "' is not a valid ", what});
         return text;
     }
 
     TDesignNode ParseHeader(std::string_view line) const {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
-            Fail("expected 'Name: TClass' or 'Property = value', found '" + std::string(line) +
-                 "'");
+            Fail({"expected 'Name: TClass' or 'Property = value', found '", line, "'"});
         TDesignNode node;
         node.Name = Name(line.substr(0, colon), "component name");
         node.ClassName = Name(line.substr(colon + 1), "class name");
@@ -141,22 +130,31 @@ private:
 
     TDesignValue ParseValue(std::string_view text) const {
         if (text.empty())
-            Fail("a property without a value");
-        if (text.front() == '"')
-            return ParseString(text);
-        if (text == "true" || text == "false")
-            return text == "true";
-        if (text.front() == '-' || IsAsciiDigit(text.front())) {
-            std::int64_t number = 0;
-            const auto [end, error] =
-                std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error != std::errc{} || end != text.data() + text.size())
-                Fail(Quoted(text) + " is not a valid integer");
-            return number;
+            Fail({"a property without a value"});
+        TDesignValue value;
+        if (text.front() == '"') {
+            value.Kind = TDesignValue::TKind::String;
+            value.Text = ParseString(text);
+            return value;
         }
-        if (IsName(text))
-            return TDesignName{std::string(text)};
-        Fail(Quoted(text) + " is not a value: use a number, true, false, a \"string\" or a name");
+        if (text == "true" || text == "false") {
+            value.Kind = TDesignValue::TKind::Boolean;
+            value.Boolean = text == "true";
+            return value;
+        }
+        if (text.front() == '-' || IsAsciiDigit(text.front())) {
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value.Integer);
+            if (error != std::errc{} || end != text.data() + text.size())
+                Fail({"'", text, "' is not a valid integer"});
+            return value;
+        }
+        if (IsName(text)) {
+            value.Kind = TDesignValue::TKind::Name;
+            value.Text = text;
+            return value;
+        }
+        Fail({"'", text, "' is not a value: use a number, true, false, a \"string\" or a name"});
     }
 
     std::string ParseString(std::string_view text) const {
@@ -165,7 +163,7 @@ private:
             char c = text[i];
             if (c == '"') {
                 if (i + 1 != text.size())
-                    Fail("text after the end of a string");
+                    Fail({"text after the end of a string"});
                 return value;
             }
             if (c == '\\') {
@@ -173,11 +171,11 @@ private:
                     break;
                 c = text[i];
                 if (c != '"' && c != '\\')
-                    Fail(std::string("unknown escape \\") + c + " in a string");
+                    Fail({"unknown escape \\", {&c, 1}, " in a string"});
             }
             value += c;
         }
-        Fail("a string without its closing quote");
+        Fail({"a string without its closing quote"});
     }
 
     std::string_view m_sourceName;
@@ -191,4 +189,16 @@ private:
 
 TDesignNode ParseDesign(std::string_view sourceName, std::string_view text) {
     return TParser(sourceName, text).Parse();
+}
+
+void ThrowDesignError(std::string_view sourceName, int line,
+                      std::initializer_list<std::string_view> what) {
+    std::string message(sourceName);
+    message += ':';
+    // As a 64-bit number: the one to_string that the reader also needs, for its bounds.
+    message += std::to_string(std::int64_t{line});
+    message += ": ";
+    for (const std::string_view piece : what)
+        message += piece;
+    throw EDesignError(message);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 // Design data is text that a person edits by hand. A component is a line "Name: TClass";
@@ -16,22 +16,25 @@
 //         Panel1: TPanel
 //             Left = 48
 
-struct TDesignName {
-    std::string Text;
-    friend bool operator==(const TDesignName&, const TDesignName&) = default;
+// A property's value: one of the four kinds, in the member of its kind.
+struct TDesignValue {
+    enum class TKind { Integer, Boolean, String, Name };
+    TKind Kind{TKind::Integer};
+    std::int64_t Integer{0};
+    bool Boolean{false};
+    std::string Text; // a string's text with its escapes undone, or the name
 };
 
-using TDesignValue = std::variant<std::int64_t, bool, std::string, TDesignName>;
-
+// The names are views into the design text, which must outlive the nodes.
 struct TDesignProperty {
-    std::string Name;
+    std::string_view Name;
     TDesignValue Value;
     int Line{0};
 };
 
 struct TDesignNode {
-    std::string Name;
-    std::string ClassName;
+    std::string_view Name;
+    std::string_view ClassName;
     int Line{0};
     std::vector<TDesignProperty> Properties;
     std::vector<TDesignNode> Children;
@@ -40,3 +43,8 @@ struct TDesignNode {
 // Parses design text with one component at its root. Throws EDesignError naming the source, the
 // line and what is wrong.
 TDesignNode ParseDesign(std::string_view sourceName, std::string_view text);
+
+// Throws EDesignError "SOURCE:LINE: WHAT", with the pieces of what joined: one string made in one
+// place, where each fault that the parser and the reader find would make its own.
+[[noreturn]] void ThrowDesignError(std::string_view sourceName, int line,
+                                   std::initializer_list<std::string_view> what);

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <limits>
-#include <set>
 
 namespace {
 
 const char* KindName(const TDesignValue& value) {
+    // In the order of TDesignValue::TKind.
     constexpr const char* names[] = {"an integer", "true or false", "a string", "a name"};
-    return names[value.index()];
+    return names[static_cast<int>(value.Kind)];
 }
 
 } // namespace
@@ -23,43 +23,50 @@ TDesignReader::TDesignReader(TForm& form, std::string_view sourceName,
 
 void TDesignReader::Read(const TDesignNode& root) {
     if (root.ClassName != m_form.ClassName())
-        Fail(root.Line, "the design describes a " + root.ClassName + ", not a " +
-                            std::string(m_form.ClassName()));
-    m_form.SetName(root.Name);
+        Fail(root.Line,
+             {"the design describes a ", root.ClassName, ", not a ", m_form.ClassName()});
+    m_form.SetName(std::string(root.Name));
+    m_bound.assign(m_form.m_fields.size(), false);
     AssignProperties(m_form, root);
     for (const TDesignNode& child : root.Children)
         ReadComponent(child, &m_form);
 
     // The handlers rely on every field being bound.
-    for (const auto& field : m_form.m_fields)
-        if (!m_bound.contains(field.first))
-            Fail(root.Line, std::string(m_form.ClassName()) + "'s field " + field.first +
-                                " has no component in the design");
+    for (std::size_t i = 0; i < m_bound.size(); ++i)
+        if (!m_bound[i])
+            Fail(root.Line, {m_form.ClassName(), "'s field ", m_form.m_fields[i].Name,
+                             " has no component in the design"});
 }
 
 void TDesignReader::ReadComponent(const TDesignNode& node, TWinControl* parent) {
     TComponent* component = CreateComponentOfClass(node.ClassName, m_form);
     if (!component)
-        Fail(node.Line, "unknown class " + node.ClassName);
-    component->SetName(node.Name);
-    auto* control = dynamic_cast<TControl*>(component);
+        Fail(node.Line, {"unknown class ", node.ClassName});
+    const std::string_view name = node.Name;
+    component->SetName(std::string(name));
+    auto* control = ClassCast<TControl>(component);
     if (control && !parent)
-        Fail(node.Line, node.Name + " is a control inside a component that holds no controls");
+        Fail(node.Line, {name, " is a control inside a component that holds no controls"});
 
-    const auto field = m_form.m_fields.find(node.Name);
-    if (field == m_form.m_fields.end())
-        Fail(node.Line, std::string(m_form.ClassName()) + " has no field " + node.Name);
-    if (!m_bound.insert(node.Name).second)
-        Fail(node.Line, "a second component named " + node.Name);
-    if (!field->second(*component))
-        Fail(node.Line, std::string(m_form.ClassName()) + "'s field " + node.Name +
-                            " cannot hold a " + node.ClassName);
+    const auto& fields = m_form.m_fields;
+    const auto field = std::find_if(fields.begin(), fields.end(),
+                                    [&](const auto& f) { return f.Name == node.Name; });
+    if (field == fields.end())
+        Fail(node.Line, {m_form.ClassName(), " has no field ", name});
+    std::vector<bool>::reference bound =
+        m_bound.at(static_cast<std::size_t>(field - fields.begin()));
+    if (bound)
+        Fail(node.Line, {"a second component named ", name});
+    bound = true;
+    if (!component->InheritsFrom(*field->Class))
+        Fail(node.Line, {m_form.ClassName(), "'s field ", name, " cannot hold a ", node.ClassName});
+    field->Bind(*component);
 
     if (control)
         control->SetParent(parent);
     AssignProperties(*component, node);
 
-    auto* container = dynamic_cast<TWinControl*>(component);
+    auto* container = ClassCast<TWinControl>(component);
     for (const TDesignNode& child : node.Children)
         ReadComponent(child, container);
 }
@@ -69,27 +76,25 @@ void TDesignReader::AssignProperties(TComponent& component, const TDesignNode& n
     for (const TDesignProperty& property : node.Properties)
         if (!component.SetDesignProperty(property, *this))
             Fail(property.Line,
-                 node.Name + " (" + node.ClassName + ") has no property " + property.Name);
+                 {node.Name, " (", node.ClassName, ") has no property ", property.Name});
 }
 
 std::string TDesignReader::NameOf(const TDesignProperty& property) const {
-    return m_current ? m_current->Name + "." + property.Name : property.Name;
+    std::string name(property.Name);
+    return m_current ? std::string(m_current->Name) + "." + name : name;
 }
 
-void TDesignReader::Fail(int line, const std::string& what) const {
-    throw EDesignError(std::string(m_sourceName) + ":" + std::to_string(line) + ": " + what);
+void TDesignReader::Fail(int line, std::initializer_list<std::string_view> what) const {
+    ThrowDesignError(m_sourceName, line, what);
 }
 
 std::int64_t TDesignReader::ReadNumber(const TDesignProperty& property, std::int64_t lowest,
                                        std::int64_t highest) const {
-    const auto* value = std::get_if<std::int64_t>(&property.Value);
-    if (!value)
-        Fail(property.Line,
-             NameOf(property) + " takes an integer, not " + KindName(property.Value));
-    if (*value < lowest || *value > highest)
-        Fail(property.Line, NameOf(property) + " takes an integer from " + std::to_string(lowest) +
-                                " to " + std::to_string(highest));
-    return *value;
+    const std::int64_t value = OfKind(property, TDesignValue::TKind::Integer, "an integer").Integer;
+    if (value < lowest || value > highest)
+        Fail(property.Line, {NameOf(property), " takes an integer from ", std::to_string(lowest),
+                             " to ", std::to_string(highest)});
+    return value;
 }
 
 Integer TDesignReader::ReadInteger(const TDesignProperty& property) const {
@@ -102,38 +107,30 @@ Cardinal TDesignReader::ReadCardinal(const TDesignProperty& property) const {
 }
 
 bool TDesignReader::ReadBoolean(const TDesignProperty& property) const {
-    const auto* value = std::get_if<bool>(&property.Value);
-    if (!value)
-        Fail(property.Line,
-             NameOf(property) + " takes true or false, not " + KindName(property.Value));
-    return *value;
+    return OfKind(property, TDesignValue::TKind::Boolean, "true or false").Boolean;
 }
 
 std::string TDesignReader::ReadString(const TDesignProperty& property) const {
-    const auto* value = std::get_if<std::string>(&property.Value);
-    if (!value)
-        Fail(property.Line, NameOf(property) + " takes a string, not " + KindName(property.Value));
-    return *value;
+    return OfKind(property, TDesignValue::TKind::String, "a string").Text;
 }
 
-const std::string& TDesignReader::NameOrFail(const TDesignProperty& property,
-                                             std::string_view kind) const {
-    const auto* value = std::get_if<TDesignName>(&property.Value);
-    if (!value)
-        Fail(property.Line, NameOf(property) + " takes " + std::string(kind) + ", not " +
-                                KindName(property.Value));
-    return value->Text;
+const TDesignValue& TDesignReader::OfKind(const TDesignProperty& property, TDesignValue::TKind kind,
+                                          std::string_view kindName) const {
+    if (property.Value.Kind != kind)
+        Fail(property.Line,
+             {NameOf(property), " takes ", kindName, ", not ", KindName(property.Value)});
+    return property.Value;
 }
 
 TColor TDesignReader::ReadColor(const TDesignProperty& property) const {
-    const std::string& name = NameOrFail(property, "a colour name");
+    const std::string& name = OfKind(property, TDesignValue::TKind::Name, "a colour name").Text;
     if (name == "clBtnFace")
         return TColor::clBtnFace;
     if (name == "clBtnHighlight")
         return TColor::clBtnHighlight;
     if (name == "clBtnShadow")
         return TColor::clBtnShadow;
-    Fail(property.Line, "unknown colour " + name);
+    Fail(property.Line, {"unknown colour ", name});
 }
 
 TBitmap TDesignReader::ReadPicture(const TDesignProperty& property) const {
@@ -141,29 +138,33 @@ TBitmap TDesignReader::ReadPicture(const TDesignProperty& property) const {
     const auto file = std::find_if(m_files.begin(), m_files.end(),
                                    [&](const TEmbeddedFile& f) { return f.Name == name; });
     if (file == m_files.end())
-        Fail(property.Line, "unknown picture \"" + name + "\"");
+        Fail(property.Line, {"unknown picture \"", name, "\""});
     try {
         return TBitmap::FromBmpFile(file->Bytes);
     } catch (const Exception& error) {
-        Fail(property.Line, "picture \"" + name + "\" is " + error.Message());
+        Fail(property.Line, {"picture \"", name, "\" is ", error.what()});
     }
 }
 
-template <class Event> Event TDesignReader::ReadHandler(const TDesignProperty& property) const {
-    const std::string& name = NameOrFail(property, "a handler name");
-    const auto handler = m_form.m_handlers.find(name);
-    if (handler == m_form.m_handlers.end())
-        Fail(property.Line, std::string(m_form.ClassName()) + " has no handler " + name);
-    const auto* event = std::get_if<Event>(&handler->second);
+template <class Event>
+Event TDesignReader::ReadHandler(const TDesignProperty& property,
+                                 Event TForm::TPublishedHandler::*kind) const {
+    const std::string& name = OfKind(property, TDesignValue::TKind::Name, "a handler name").Text;
+    const auto& handlers = m_form.m_handlers;
+    const auto handler = std::find_if(handlers.begin(), handlers.end(),
+                                      [&](const auto& h) { return h.Name == name; });
+    if (handler == handlers.end())
+        Fail(property.Line, {m_form.ClassName(), " has no handler ", name});
+    const Event& event = (*handler).*kind;
     if (!event)
-        Fail(property.Line, name + " is not a handler for " + NameOf(property));
-    return *event;
+        Fail(property.Line, {name, " is not a handler for ", NameOf(property)});
+    return event;
 }
 
 TNotifyEvent TDesignReader::ReadNotifyEvent(const TDesignProperty& property) const {
-    return ReadHandler<TNotifyEvent>(property);
+    return ReadHandler(property, &TForm::TPublishedHandler::Notify);
 }
 
 TKeyEvent TDesignReader::ReadKeyEvent(const TDesignProperty& property) const {
-    return ReadHandler<TKeyEvent>(property);
+    return ReadHandler(property, &TForm::TPublishedHandler::Key);
 }

@@ -5,15 +5,15 @@
 #include "Events.h"
 #include "TBitmap.h"
 #include "TColor.h"
+#include "TForm.h"
 #include "Types.h"
 
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TComponent;
-class TForm;
 class TWinControl;
 
 // Builds a form's components from its parsed design data: creates each component by its class
@@ -42,14 +42,18 @@ private:
     std::string NameOf(const TDesignProperty& property) const;
     std::int64_t ReadNumber(const TDesignProperty& property, std::int64_t lowest,
                             std::int64_t highest) const;
-    template <class Event> Event ReadHandler(const TDesignProperty& property) const;
-    const std::string& NameOrFail(const TDesignProperty& property, std::string_view kind) const;
-    [[noreturn]] void Fail(int line, const std::string& what) const;
+    template <class Event>
+    Event ReadHandler(const TDesignProperty& property, Event TForm::TPublishedHandler::*kind) const;
+    // The property's value when it is of the kind the property takes.
+    const TDesignValue& OfKind(const TDesignProperty& property, TDesignValue::TKind kind,
+                               std::string_view kindName) const;
+    [[noreturn]] void Fail(int line, std::initializer_list<std::string_view> what) const;
 
     TForm& m_form;
     std::string_view m_sourceName;
     std::span<const TEmbeddedFile> m_files;
-    std::set<std::string, std::less<>> m_bound;
+    // Which of the form's fields have their component, in the form's order.
+    std::vector<bool> m_bound;
     // The component whose properties are being read, for the error messages.
     const TDesignNode* m_current{nullptr};
 };

@@ -15,7 +15,8 @@ public:
     TApplication(TWindowSystem& windowSystem, std::string title);
     ~TApplication() override;
 
-    std::string_view ClassName() const override { return "TApplication"; }
+    static constexpr TClass Class{"TApplication", &TComponent::Class};
+    const TClass& ClassType() const override { return Class; }
 
     // Names the program on the task bar and captions its error boxes.
     const std::string& Title() const { return m_title; }

@@ -18,7 +18,8 @@ public:
     explicit TComponent(TComponent* owner);
     ~TComponent() override;
 
-    std::string_view ClassName() const override { return "TComponent"; }
+    static constexpr TClass Class{"TComponent", &TObject::Class};
+    const TClass& ClassType() const override { return Class; }
 
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }

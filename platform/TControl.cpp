@@ -64,7 +64,7 @@ void TControl::Invalidate() const {
 void TControl::Paint(TCanvas&, std::int64_t, std::int64_t, const TRect&) const {}
 
 bool TControl::SetDesignProperty(const TDesignProperty& property, TDesignReader& reader) {
-    const std::string& name = property.Name;
+    const std::string_view name = property.Name;
     if (name == "Left")
         SetLeft(reader.ReadInteger(property));
     else if (name == "Top")

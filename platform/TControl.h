@@ -16,7 +16,8 @@ public:
     explicit TControl(TComponent* owner);
     ~TControl() override;
 
-    std::string_view ClassName() const override { return "TControl"; }
+    static constexpr TClass Class{"TControl", &TComponent::Class};
+    const TClass& ClassType() const override { return Class; }
 
     Integer Left() const { return m_left; }
     Integer Top() const { return m_top; }

@@ -49,7 +49,7 @@ void TForm::PaintClient(TCanvas& canvas, const TRect& area) const {
 TRect TForm::ScrollRange() const {
     TRect range;
     for (const TControl* control : Controls())
-        if (control->Visible() && dynamic_cast<const TWinControl*>(control)) {
+        if (control->Visible() && ClassCast<TWinControl>(control)) {
             range.Right = std::max(range.Right, control->BoundsRect().Right);
             range.Bottom = std::max(range.Bottom, control->BoundsRect().Bottom);
         }
@@ -65,7 +65,7 @@ void TForm::InvalidateChildArea(const TRect& area) const {
 }
 
 bool TForm::SetDesignProperty(const TDesignProperty& property, TDesignReader& reader) {
-    const std::string& name = property.Name;
+    const std::string_view name = property.Name;
     if (name == "Caption")
         SetCaption(reader.ReadString(property));
     else if (name == "Color")

@@ -6,10 +6,10 @@
 #include "TWinControl.h"
 
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
-#include <variant>
+#include <string_view>
+#include <vector>
 
 // Where a form's design data is: the name of its text among the embedded files, which also hold
 // the pictures that it names.
@@ -27,7 +27,8 @@ public:
     TForm(TComponent* owner, const TFormDesign& design);
     ~TForm() override;
 
-    std::string_view ClassName() const override { return "TForm"; }
+    static constexpr TClass Class{"TForm", &TWinControl::Class};
+    const TClass& ClassType() const override { return Class; }
 
     const std::string& Caption() const { return m_caption; }
     void SetCaption(std::string caption) { m_caption = std::move(caption); }
@@ -57,24 +58,29 @@ public:
     bool SetDesignProperty(const TDesignProperty& property, TDesignReader& reader) override;
 
 protected:
-    template <class T> void PublishComponent(const std::string& name, T*& field) {
-        m_fields[name] = [&field](TComponent& component) {
-            field = dynamic_cast<T*>(&component);
-            return field != nullptr;
+    // Binds the component of that name in the design data to field, which it must be able to
+    // hold, and the handler of that name to handler. The form keeps each name as it is given: a
+    // string literal.
+    template <class T> void PublishComponent(std::string_view name, T*& field) {
+        m_fields.push_back(
+            {.Name = name, .Class = &T::Class, .Bind = [&field](TComponent& component) {
+                 field = static_cast<T*>(&component);
+             }});
+    }
+    template <class Form>
+    void PublishHandler(std::string_view name, void (Form::*handler)(TObject*)) {
+        TNotifyEvent event = [this, handler](TObject* sender) {
+            (static_cast<Form*>(this)->*handler)(sender);
         };
+        m_handlers.push_back({.Name = name, .Notify = std::move(event), .Key = {}});
     }
     template <class Form>
-    void PublishHandler(const std::string& name, void (Form::*handler)(TObject*)) {
-        m_handlers[name] = TNotifyEvent(
-            [this, handler](TObject* sender) { (static_cast<Form*>(this)->*handler)(sender); });
-    }
-    template <class Form>
-    void PublishHandler(const std::string& name,
+    void PublishHandler(std::string_view name,
                         void (Form::*handler)(TObject*, Word&, TShiftState)) {
-        m_handlers[name] =
-            TKeyEvent([this, handler](TObject* sender, Word& key, TShiftState shift) {
-                (static_cast<Form*>(this)->*handler)(sender, key, shift);
-            });
+        TKeyEvent event = [this, handler](TObject* sender, Word& key, TShiftState shift) {
+            (static_cast<Form*>(this)->*handler)(sender, key, shift);
+        };
+        m_handlers.push_back({.Name = name, .Notify = {}, .Key = std::move(event)});
     }
 
 private:
@@ -82,12 +88,21 @@ private:
     // Runs an event handler; an error it raises is reported by the application.
     template <class Handler> void HandleEvent(Handler handler);
 
-    using TFieldBinding = std::function<bool(TComponent&)>;
-    using THandler = std::variant<TNotifyEvent, TKeyEvent>;
+    struct TPublishedField {
+        std::string_view Name;
+        const TClass* Class;
+        std::function<void(TComponent&)> Bind;
+    };
+    // A handler of one of the two kinds, the other left empty.
+    struct TPublishedHandler {
+        std::string_view Name;
+        TNotifyEvent Notify;
+        TKeyEvent Key;
+    };
 
     TFormDesign m_design;
-    std::map<std::string, TFieldBinding, std::less<>> m_fields;
-    std::map<std::string, THandler, std::less<>> m_handlers;
+    std::vector<TPublishedField> m_fields;
+    std::vector<TPublishedHandler> m_handlers;
 
     std::string m_caption;
     TColor m_color{TColor::clBtnFace};

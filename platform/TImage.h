@@ -8,7 +8,8 @@ class TImage : public TControl {
 public:
     using TControl::TControl;
 
-    std::string_view ClassName() const override { return "TImage"; }
+    static constexpr TClass Class{"TImage", &TControl::Class};
+    const TClass& ClassType() const override { return Class; }
 
     const TBitmap& Picture() const { return m_picture; }
     void SetPicture(TBitmap picture);

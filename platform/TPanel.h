@@ -10,7 +10,8 @@ class TPanel : public TWinControl {
 public:
     using TWinControl::TWinControl;
 
-    std::string_view ClassName() const override { return "TPanel"; }
+    static constexpr TClass Class{"TPanel", &TWinControl::Class};
+    const TClass& ClassType() const override { return Class; }
 
     void Paint(TCanvas& canvas, std::int64_t originLeft, std::int64_t originTop,
                const TRect& clip) const override;

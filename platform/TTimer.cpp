@@ -58,7 +58,7 @@ void TTimer::Tick() {
 }
 
 bool TTimer::SetDesignProperty(const TDesignProperty& property, TDesignReader& reader) {
-    const std::string& name = property.Name;
+    const std::string_view name = property.Name;
     if (name == "Enabled")
         SetEnabled(reader.ReadBoolean(property));
     else if (name == "Interval")

@@ -17,7 +17,8 @@ public:
     explicit TTimer(TComponent* owner);
     ~TTimer() override;
 
-    std::string_view ClassName() const override { return "TTimer"; }
+    static constexpr TClass Class{"TTimer", &TComponent::Class};
+    const TClass& ClassType() const override { return Class; }
 
     bool Enabled() const { return m_enabled; }
     // Throws EOutOfResources with "Not enough timers available" when the window system has no

@@ -11,7 +11,8 @@ public:
     using TControl::TControl;
     ~TWinControl() override;
 
-    std::string_view ClassName() const override { return "TWinControl"; }
+    static constexpr TClass Class{"TWinControl", &TControl::Class};
+    const TClass& ClassType() const override { return Class; }
 
     const std::vector<TControl*>& Controls() const { return m_controls; }
 

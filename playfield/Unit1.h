@@ -30,7 +30,8 @@ public:
 
     explicit TForm1(TComponent* Owner);
 
-    std::string_view ClassName() const override { return "TForm1"; }
+    static constexpr TClass Class{"TForm1", &TForm::Class};
+    const TClass& ClassType() const override { return Class; }
 
 private:
     // Which arrow key came last; none is set until the first one.

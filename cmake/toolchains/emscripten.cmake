@@ -32,10 +32,3 @@ include(${TANKTOY_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
 set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
-
-
-# The page is built for size (MinSizeRel): -Oz, which both clang and wasm-opt take, for 0.4 KB
-# less gzipped than -Os.
-set(CMAKE_C_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
-set(CMAKE_CXX_FLAGS_MINSIZEREL_INIT "-Oz -DNDEBUG")
-set(CMAKE_EXE_LINKER_FLAGS_MINSIZEREL_INIT "-Oz")

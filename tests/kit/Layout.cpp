@@ -14,14 +14,14 @@ const TDesignNode& Child(const TDesignNode& node, const std::string& name) {
     for (const TDesignNode& child : node.Children)
         if (child.Name == name)
             return child;
-    throw std::runtime_error("the design has no " + name + " in " + node.Name);
+    throw std::runtime_error("the design has no " + name + " in " + std::string(node.Name));
 }
 
 int Number(const TDesignNode& node, const std::string& name) {
     for (const TDesignProperty& property : node.Properties)
-        if (property.Name == name && std::holds_alternative<std::int64_t>(property.Value))
-            return static_cast<int>(std::get<std::int64_t>(property.Value));
-    throw std::runtime_error("the design gives " + node.Name + " no number " + name);
+        if (property.Name == name && property.Value.Kind == TDesignValue::TKind::Integer)
+            return static_cast<int>(property.Value.Integer);
+    throw std::runtime_error("the design gives " + std::string(node.Name) + " no number " + name);
 }
 
 TPoint Place(const TDesignNode& node) {
@@ -40,7 +40,9 @@ TLayout ReadLayout(const std::filesystem::path& design) {
     text << file.rdbuf();
     if (!file)
         throw std::runtime_error("cannot read the design " + design.string());
-    const TDesignNode form = ParseDesign(design.string(), text.str());
+    // The nodes' names are views into the text.
+    const std::string source = text.str();
+    const TDesignNode form = ParseDesign(design.string(), source);
     const TDesignNode& panel = Child(form, "Panel1");
     return {
         .WindowPlace = Place(form),

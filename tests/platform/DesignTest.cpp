@@ -34,7 +34,8 @@ public:
         PublishHandler("FormKeyDown", &TTestForm::FormKeyDown);
         PublishHandler("ClockTimer", &TTestForm::ClockTimer);
     }
-    std::string_view ClassName() const override { return "TTestForm"; }
+    static constexpr TClass Class{"TTestForm", &TForm::Class};
+    const TClass& ClassType() const override { return Class; }
 };
 
 const std::vector<std::string> kDesign = {

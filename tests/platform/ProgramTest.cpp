@@ -24,9 +24,9 @@ public:
 
     void Run(TForm& mainForm) override {
         // What step 2 left: Form1 built, and FormCreate run as its last step.
-        const auto& form = dynamic_cast<TForm1&>(mainForm);
-        m_log.push_back(std::string("run ") + (&form == Form1 ? "Form1" : "another form") +
-                        (form.gt1->Visible() && !form.gt2->Visible() ? ", created" : ""));
+        const auto* form = ClassCast<TForm1>(&mainForm);
+        m_log.push_back(std::string("run ") + (form && form == Form1 ? "Form1" : "another form") +
+                        (form && form->gt1->Visible() && !form->gt2->Visible() ? ", created" : ""));
         TWindowSystemDecorator::Run(mainForm);
     }
     void StopTimer(TTimerId timer) override {

@@ -19,7 +19,8 @@ std::optional<Integer> Parse(const char* text) {
 } // namespace
 
 void TPlacedTank::Run(TForm& mainForm) {
-    auto& form = dynamic_cast<TForm1&>(mainForm);
+    // The toy's main form is its Form1.
+    auto& form = static_cast<TForm1&>(mainForm);
     form.gt1->SetLeft(m_left);
     form.gt1->SetTop(m_top);
     TWindowSystemDecorator::Run(mainForm);

@@ -11,7 +11,8 @@ namespace {
 
 class WindowsOnly : public TBehaviourTest {
 protected:
-    TWineDriver& Wine() { return dynamic_cast<TWineDriver&>(Driver()); }
+    // This suite's MakeDriver (WineSuiteMain.cpp) makes a TWineDriver.
+    TWineDriver& Wine() { return static_cast<TWineDriver&>(Driver()); }
     testing::AssertionResult WaitForWindows(const std::function<bool(const TWindowsWindow&)>& check,
                                             const std::string& expected) {
         std::string seen = "no window";

@@ -1,0 +1,52 @@
+#include "HeadlessWindowSystem.h"
+#include "TApplication.h"
+#include "TImage.h"
+#include "TPanel.h"
+#include "TTimer.h"
+#include "Unit1.h"
+
+#include <gtest/gtest.h>
+#include <type_traits>
+
+namespace {
+
+// Each class's table is written by hand beside the class: its parent must be the class it
+// derives from, or ClassCast would cast to what the object is not.
+template <class... Classes> struct TClassList {};
+using TLayerClasses = TClassList<TObject, TComponent, TControl, TWinControl, TPanel, TImage, TTimer,
+                                 TForm, TApplication, TForm1>;
+
+template <class Derived, class Base> void ExpectInheritsAsTheCompilerSees() {
+    EXPECT_EQ(Derived::Class.InheritsFrom(Base::Class), (std::is_base_of_v<Base, Derived>))
+        << Derived::Class.Name << " from " << Base::Class.Name;
+}
+
+template <class Derived, class... Bases> void ExpectInheritsFromEach() {
+    (ExpectInheritsAsTheCompilerSees<Derived, Bases>(), ...);
+}
+
+template <class... Classes> void ExpectEveryPair(TClassList<Classes...>) {
+    (ExpectInheritsFromEach<Classes, Classes...>(), ...);
+}
+
+TEST(Class, EachClassInheritsFromExactlyTheClassesItDerivesFrom) {
+    ExpectEveryPair(TLayerClasses{});
+}
+
+TEST(Class, AnObjectIsCastToItsClassAndItsAncestorsOnly) {
+    THeadlessWindowSystem windowSystem;
+    TApplication application{windowSystem, "tanktoy"};
+    TPanel& panel = application.Create<TPanel>();
+    TImage& image = application.Create<TImage>();
+    TComponent* timer = &application.Create<TTimer>();
+
+    EXPECT_EQ(panel.ClassName(), "TPanel");
+    EXPECT_EQ(ClassCast<TWinControl>(static_cast<TComponent*>(&panel)), &panel);
+    EXPECT_EQ(ClassCast<TControl>(static_cast<const TComponent*>(&image)), &image);
+    EXPECT_EQ(ClassCast<TWinControl>(&image), nullptr);
+    EXPECT_EQ(ClassCast<TControl>(timer), nullptr);
+    EXPECT_EQ(ClassCast<TTimer>(timer), timer);
+    EXPECT_EQ(ClassCast<TControl>(static_cast<TObject*>(nullptr)), nullptr);
+}
+
+} // namespace
