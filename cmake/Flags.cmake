@@ -17,7 +17,10 @@ endif()
 
 # No run-time type information: the layer knows its classes by their TClass (TObject.h), and the
 # compiler's type names and casts were kilobytes of the page. Exceptions still carry their types.
-if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+# The sanitized builds keep it, for UndefinedBehaviorSanitizer's check of each virtual call's
+# object (vptr), which needs it; the other builds still refuse any dynamic_cast.
+if(TANKTOY_SANITIZE)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_compile_options(tanktoy_flags INTERFACE -fno-rtti)
 elseif(MSVC)
     target_compile_options(tanktoy_flags INTERFACE /GR-)
