@@ -95,7 +95,8 @@ web-e2e-configure: setup-test setup-web
 web-e2e-build: web-build web-e2e-configure
 	cmake --build $(WEB_E2E) -j $(JOBS) --target behaviour_browser behaviour_browser_touch
 
-# The behaviour suite on the page users get and on the test build's variants.
+# The behaviour suite on the page users get and on the test build's variants, in a desktop's browser
+# window and on a phone's touch screen.
 test-web: web-e2e-build
 	$(CTEST) $(WEB_E2E) -L browser
 

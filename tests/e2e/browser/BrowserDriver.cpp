@@ -109,7 +109,7 @@ std::optional<TPoint> PageSize(const nlohmann::json& page) {
                   static_cast<int>(client.value("y", 0.0) + client.value("height", 0.0))};
 }
 
-// Each CSS pixel is three device pixels on the phone, as on most phones sold now.
+// Each CSS pixel is three device pixels on the phone, as on many phones.
 constexpr double kPhoneRatio = 3;
 
 } // namespace
