@@ -93,9 +93,10 @@ web-e2e-configure: setup-test setup-web
 	cmake -S . -B $(WEB_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
 	    -DTANKTOY_WEB_BUILD=$(abspath $(WEBDIR))
 web-e2e-build: web-build web-e2e-configure
-	cmake --build $(WEB_E2E) -j $(JOBS) --target behaviour_browser
+	cmake --build $(WEB_E2E) -j $(JOBS) --target behaviour_browser behaviour_browser_touch
 
-# The behaviour suite on the page users get and on the test build's variants.
+# The behaviour suite on the page users get and on the test build's variants, in a desktop's browser
+# window and on a phone's touch screen.
 test-web: web-e2e-build
 	$(CTEST) $(WEB_E2E) -L browser
 

@@ -95,7 +95,8 @@ public:
     virtual void Tap(std::span<const TKey> keys) = 0;
     // Presses the keys in order and releases them in the reverse order, as a key with modifiers.
     virtual void Chord(std::span<const TKey> keys) = 0;
-    // Holds a key down until Release; the desktop repeats it after 200 ms, every 30 ms.
+    // Holds a key down until Release. The desktops here repeat it after 200 ms, every 30 ms; a
+    // phone's page repeats its touch keys after 500 ms, every 33 ms.
     virtual void Hold(TKey key) = 0;
     virtual void Release(TKey key) = 0;
     // How many key-downs of the held key the desktop has delivered to the window so far; nothing

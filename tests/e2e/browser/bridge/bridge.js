@@ -10,11 +10,13 @@
 //   node bridge.js --page FILE [--query TEXT] --width W --height H [--ratio R] [--touch 1]
 //                  [--policy TEXT] [--wasm-type TYPE] [--wasm-status N] [--no-wasm 1]
 //                  [--from-file 1] [--at PATH] [--expect notice]
-// A touch context is a phone's: mobile, with touch emulated through the DevTools protocol. The
-// policy is sent as the page's Content-Security-Policy header; the .wasm can be served with
-// another type or refused with a status; the browser can be kept from WebAssembly; the page can be
-// opened as a file, or served from a sub-path of the site. Where the page is expected to say it
-// cannot run, the bridge is ready once it does.
+// A touch context is a phone's: mobile, with touch emulated through the DevTools protocol. There a
+// key that has a touch key on the page is pressed by a finger on it and held by holding the finger
+// there, and a click is a finger's tap; other keys go in from a keyboard, as on a phone with one
+// attached. The policy is sent as the page's Content-Security-Policy header; the .wasm can be
+// served with another type or refused with a status; the browser can be kept from WebAssembly;
+// the page can be opened as a file, or served from a sub-path of the site. Where the page is
+// expected to say it cannot run, the bridge is ready once it does.
 const fs = require('fs');
 const net = require('net');
 const path = require('path');
@@ -92,6 +94,114 @@ class Keyboard {
     clearTimeout(this.held.timer);
     await this.up(this.held.code);
   }
+  downs() {
+    return this.held ? this.held.downs : 0;
+  }
+}
+
+// A touch screen's event through the DevTools protocol: type is touchStart, touchMove, touchEnd
+// or touchCancel, and points ({x, y, id}, the page's CSS pixels) are all those down after it.
+function dispatchTouch(cdp, type, points) {
+  return cdp.send('Input.dispatchTouchEvent', {
+    type,
+    touchPoints: points.map(({ x, y, id }) => ({ x, y, id, radiusX: 1, radiusY: 1, force: 1 })),
+  });
+}
+
+// Fingers on the touch screen: since each event names every point down after it, a finger lifts
+// while others stay.
+class Fingers {
+  constructor(cdp) {
+    this.cdp = cdp;
+    this.down = new Map();
+    this.next = 1;
+  }
+  send(type) {
+    return dispatchTouch(this.cdp, type, [...this.down].map(([id, at]) => ({ ...at, id })));
+  }
+  // Each returns once the page has had the event; the finger's id comes first.
+  press(at) {
+    const id = this.next++;
+    this.down.set(id, at);
+    return [id, this.send('touchStart')];
+  }
+  move(id, at) {
+    this.down.set(id, at);
+    return this.send('touchMove');
+  }
+  lift(id) {
+    this.down.delete(id);
+    return this.send(this.down.size ? 'touchMove' : 'touchEnd');
+  }
+  // Put down and lifted at once, both events sent before either is answered: a tap as short as
+  // the page can take it. The events are sent as this is called, so that taps one after another
+  // may all be sent before any is answered.
+  tap(at) {
+    const [id, pressed] = this.press(at);
+    return Promise.all([pressed, this.lift(id)]);
+  }
+}
+
+// The page's touch keys under fingers, by the code of the key each presses. A press that lasts
+// no longer than its events take is one key-down; a held key is repeated by the page itself, and
+// the key-downs counted are those the page's window saw.
+class TouchKeys {
+  constructor(page, fingers) {
+    this.page = page;
+    this.fingers = fingers;
+    this.places = new Map();
+    this.fingerOf = new Map();
+    this.held = null;
+  }
+  // Where each key stands now, before keys are pressed: the keys move as the page's shape does.
+  async look() {
+    const keys = await this.page.evaluate(() => [...document.querySelectorAll('#touch-keys button')]
+      .map((button) => {
+        const r = button.getBoundingClientRect();
+        return { code: button.dataset.code, x: r.left + r.width / 2, y: r.top + r.height / 2,
+                 shown: r.width > 0 && r.height > 0 };
+      }));
+    this.places = new Map(keys.map((key) => [key.code, key]));
+  }
+  has(code) {
+    return this.places.has(code);
+  }
+  centre(code) {
+    const key = this.places.get(code);
+    if (!key.shown) throw new Error(`the touch key for ${code} is not shown`);
+    return { x: key.x, y: key.y };
+  }
+  async down(code) {
+    const [id, pressed] = this.fingers.press(this.centre(code));
+    this.fingerOf.set(code, id);
+    await pressed;
+  }
+  async up(code) {
+    const id = this.fingerOf.get(code);
+    this.fingerOf.delete(code);
+    await this.fingers.lift(id);
+  }
+  // Never so long that the key repeats.
+  tap(code) {
+    return this.fingers.tap(this.centre(code));
+  }
+  async hold(code) {
+    this.held = { code, before: await this.seen(code) };
+    await this.down(code);
+  }
+  // Once the finger is lifted, the key repeats no more: the count stays as it was then.
+  async release() {
+    if (!this.held) return;
+    await this.up(this.held.code);
+    this.held.count = await this.downs();
+  }
+  async downs() {
+    if (!this.held) return 0;
+    return this.held.count ?? (await this.seen(this.held.code)) - this.held.before;
+  }
+  seen(code) {
+    return this.page.evaluate((counted) => window.keyDownCounts[counted] || 0, code);
+  }
 }
 
 // What the page shows in its caption, its canvas's box, and its error box.
@@ -122,7 +232,8 @@ function readPage() {
     })(),
     touchKeys: [...document.querySelectorAll('#touch-keys button')].map((button) => {
       const r = button.getBoundingClientRect();
-      return { name: button.textContent, x: r.left, y: r.top, width: r.width, height: r.height };
+      return { name: button.textContent, code: button.dataset.code, x: r.left, y: r.top,
+               width: r.width, height: r.height };
     }).filter((key) => key.width > 0),
     room: box(document.getElementById('room')),
     focused: document.activeElement ? document.activeElement.textContent || document.activeElement.tagName : null,
@@ -135,6 +246,12 @@ function readPage() {
         }
       : null,
   };
+}
+
+// The client area's room and the browser window's inner size, in CSS pixels.
+function roomNow() {
+  const room = document.getElementById('room').getBoundingClientRect();
+  return { width: room.width, height: room.height, innerWidth, innerHeight };
 }
 
 function rgbaOf(png) {
@@ -151,10 +268,15 @@ async function main() {
     deviceScaleFactor: given.ratio,
     isMobile: given.touch,
   });
-  // What the page saw: each key-down that reached the window, and each policy violation.
+  // What the page saw: each key-down that reached the window (trusted where the browser made it,
+  // of a keyboard's key), and each policy violation.
   await context.addInitScript(() => {
     window.keyDownsSeen = [];
-    addEventListener('keydown', (event) => window.keyDownsSeen.push({ code: event.code, at: performance.now() }), true);
+    window.keyDownCounts = {};
+    addEventListener('keydown', (event) => {
+      window.keyDownsSeen.push({ code: event.code, at: performance.now(), trusted: event.isTrusted });
+      window.keyDownCounts[event.code] = (window.keyDownCounts[event.code] || 0) + 1;
+    }, true);
     window.violationsSeen = [];
     document.addEventListener('securitypolicyviolation', (event) =>
       window.violationsSeen.push(`${event.violatedDirective} ${event.blockedURI}`));
@@ -162,11 +284,14 @@ async function main() {
   if (given.noWasm) await context.addInitScript(() => { delete window.WebAssembly; });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
+  // A phone's screen of a size, for this session as for Playwright's: this session's screenshots
+  // show the screen as this session has it.
+  const phoneScreen = ({ width, height }) => cdp.send('Emulation.setDeviceMetricsOverride', {
+    width, height, deviceScaleFactor: given.ratio, mobile: true,
+  });
   if (given.touch) {
     await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    await cdp.send('Emulation.setDeviceMetricsOverride', {
-      width: given.width, height: given.height, deviceScaleFactor: given.ratio, mobile: true,
-    });
+    await phoneScreen(given);
   }
   // Every console message of the page's, for a test that wants none, and each fetch of its code.
   const consoleSeen = [];
@@ -175,6 +300,11 @@ async function main() {
     if (new URL(request.url()).pathname.endsWith('.wasm')) wasmRequests.push(request.url());
   });
   const keyboard = new Keyboard(page, cdp);
+  const fingers = new Fingers(cdp);
+  const touchKeys = given.touch ? new TouchKeys(page, fingers) : null;
+  // The keys that press each code: the touch key for it where there is one.
+  const keysFor = (code) => (touchKeys && touchKeys.has(code) ? touchKeys : keyboard);
+  let held = keyboard;
   let closing = false;
 
   const died = (why) => {
@@ -243,34 +373,42 @@ async function main() {
     ? await waitForPage((p) => p.notice && p.notice.shown, 'the page to say it cannot run')
     : await waitForPage((p) => p.ready && p.client, 'the page ready, with its canvas');
 
-  // Touch points go in as the touch screen's own, through the DevTools protocol: each a
-  // point of the page in CSS pixels with an id, several at once.
-  const touch = async (type, points) => {
-    await cdp.send('Input.dispatchTouchEvent', {
-      type,
-      touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id, radiusX: 1, radiusY: 1, force: 1 })),
-    });
-  };
+  // A point of the client area, in the page's CSS pixels.
+  const inPage = ({ x, y }) => ({ x: shown.client.x + x, y: shown.client.y + y });
 
   const commands = {
+    // Touch keys are tapped in a run, each sent before the ones before it are answered: the page
+    // takes a touch event a frame at most, and a thousand taps would take a thousand frames.
     async tap({ codes }) {
+      if (touchKeys) await touchKeys.look();
+      let tapped = [];
       for (const code of codes) {
+        if (keysFor(code) === touchKeys) {
+          tapped.push(touchKeys.tap(code));
+          continue;
+        }
+        await Promise.all(tapped);
+        tapped = [];
         await keyboard.down(code);
         await keyboard.up(code);
       }
+      await Promise.all(tapped);
     },
     async chord({ codes }) {
-      for (const code of codes) await keyboard.down(code);
-      for (const code of [...codes].reverse()) await keyboard.up(code);
+      if (touchKeys) await touchKeys.look();
+      for (const code of codes) await keysFor(code).down(code);
+      for (const code of [...codes].reverse()) await keysFor(code).up(code);
     },
     async hold({ code }) {
-      await keyboard.hold(code);
+      if (touchKeys) await touchKeys.look();
+      held = keysFor(code);
+      await held.hold(code);
     },
     async release() {
-      await keyboard.release();
+      await held.release();
     },
     async keyDowns() {
-      return { count: keyboard.held ? keyboard.held.downs : 0 };
+      return { count: await held.downs() };
     },
     async page() {
       shown = await page.evaluate(readPage);
@@ -294,21 +432,43 @@ async function main() {
         () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
       );
     },
-    // The browser window's inner size, the caption left as it is: the client area is the rest.
+    // The browser window's inner size, the caption and any touch keys left as they are: the
+    // client area is the room they leave. The touch keys go below the room on a page taller than
+    // wide and beside it on one wider, so once they have moved, what they take is measured again.
     async resize({ width, height }) {
-      const top = shown.client.y;
-      await page.setViewportSize({ width, height: height + top });
+      for (let tries = 0; tries < 3; ++tries) {
+        const room = await page.evaluate(roomNow);
+        if (room.width === width && room.height === height) break;
+        const wanted = { width: width + room.innerWidth - room.width,
+                         height: height + room.innerHeight - room.height };
+        await page.setViewportSize(wanted);
+        if (given.touch) await phoneScreen(wanted);
+        await page.waitForFunction(({ w, h }) => innerWidth === w && innerHeight === h,
+                                   { w: wanted.width, h: wanted.height }, { timeout: kDeadline });
+      }
       shown = await waitForPage(
         (p) => p.client.width === width && p.client.height === height,
         `the canvas ${width}x${height}`,
       );
     },
     async click({ x, y }) {
-      await page.mouse.click(shown.client.x + x, shown.client.y + y);
+      const at = inPage({ x, y });
+      await (touchKeys ? fingers.tap(at) : page.mouse.click(at.x, at.y));
     },
-    // type is touchStart, touchMove, touchEnd or touchCancel; points are the ones down after it.
+    // A finger put on a point of the client area, moved to another, lifted.
+    async fingerDown({ x, y }) {
+      const [id, pressed] = fingers.press(inPage({ x, y }));
+      await pressed;
+      return { finger: id };
+    },
+    async fingerMove({ finger, x, y }) {
+      await fingers.move(finger, inPage({ x, y }));
+    },
+    async fingerUp({ finger }) {
+      await fingers.lift(finger);
+    },
     async touch({ type, points }) {
-      await touch(type, points);
+      await dispatchTouch(cdp, type, points);
     },
     // The key-downs the page has seen since the last time this was asked.
     async keyDownsSeen() {
