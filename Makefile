@@ -195,11 +195,15 @@ lint:
 	$(if $(HAVE_WINDOWS),$(MAKE) lint-windows,@echo "lint: no MinGW-w64 here: the Windows sources are not linted")
 	$(if $(HAVE_WEB),$(MAKE) lint-web,@echo "lint: no emscripten here: the web sources are not linted")
 
+# The sources a build generates, which its compile database lists, for a folder not built yet.
+generate-sources = cmake --build $(1) --target Unit1Files_source
+
 # The Linux sources (the sources that include Qt take longest, so they go first: tests/ and shell/
 # sort last), through Clang's sanitizer build's database.
 lint-linux: SHELL := bash
 lint-linux: .SHELLFLAGS := -o pipefail -c
 lint-linux: configure-clang
+	$(call generate-sources,$(CLANGDIR))
 	git ls-files '*.cpp' | grep -v $(NOT_LINUX) | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
 
@@ -209,6 +213,8 @@ lint-linux: configure-clang
 lint-windows: SHELL := bash
 lint-windows: .SHELLFLAGS := -o pipefail -c
 lint-windows: windows-configure wine-e2e-configure
+	$(call generate-sources,$(WINE_E2E))
+	$(call generate-sources,$(WINDIR64))
 	$(WINE_SOURCES) | $(TIDY) -p $(WINE_E2E) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(WINE_E2E)/compile_commands.json --file-filter='*/wine/*'
 	$(CPPCHECK) --project=$(WINDIR64)/compile_commands.json --file-filter='*/win32/*' \
@@ -230,6 +236,8 @@ EMSCRIPTEN_TIDY = --checks=-bugprone-dynamic-static-initializers \
 lint-web: SHELL := bash
 lint-web: .SHELLFLAGS := -o pipefail -c
 lint-web: web-configure web-e2e-configure
+	$(call generate-sources,$(WEBDIR))
+	$(call generate-sources,$(WEB_E2E))
 	git ls-files '*/browser/*.cpp' | $(TIDY) -p $(WEB_E2E) 2>&1 | $(TIDY_QUIET)
 	git ls-files '*/web/*.cpp' | $(TIDY) -p $(WEBDIR) $(EMSCRIPTEN_TIDY) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(WEB_E2E)/compile_commands.json --file-filter='*/browser/*'

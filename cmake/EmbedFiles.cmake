@@ -15,6 +15,8 @@ function(embed_files target function)
         COMMENT "Embedding ${function}"
         VERBATIM)
     target_sources(${target} PRIVATE ${output})
+    # The generated source alone, for the analysers, which read it before anything is built.
+    add_custom_target(${function}_source DEPENDS ${output})
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE AND OUTPUT)
