@@ -22,6 +22,11 @@ void TFrameBuffer::Fill(const TRect& area, std::uint32_t pixel) {
     const TRect inside = area.Intersected(Bounds());
     if (inside.IsEmpty())
         return;
-    for (std::int64_t y = inside.Top; y < inside.Bottom; ++y)
-        std::fill(Row(y) + inside.Left, Row(y) + inside.Right, pixel);
+    // One row pixel by pixel, the others copies of it: a copy is one bulk-memory instruction,
+    // where a fill is a loop. The first frame fills the whole client area, then the panel.
+    std::uint32_t* const first = Row(inside.Top) + inside.Left;
+    const auto width = static_cast<std::size_t>(inside.Width());
+    std::fill_n(first, width, pixel);
+    for (std::int64_t y = inside.Top + 1; y < inside.Bottom; ++y)
+        std::copy_n(first, width, Row(y) + inside.Left);
 }

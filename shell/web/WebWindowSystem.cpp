@@ -80,10 +80,11 @@ void TWebWindowSystem::CloseErrorBox() {
 
 void TWebWindowSystem::Run(TForm& mainForm) {
     OpenWindow(std::make_unique<TPageWindow>(mainForm, m_canvas, page::ButtonColours()));
-    // Measured before the caption's text changes the page, so that the measuring needs no fresh
-    // layout: the caption's line has a fixed height, so its text cannot move the client area.
-    FitToPage();
+    // The caption before the measuring, so that one layout of the page serves both: written
+    // after, its text (in a bold face of its own to look up) had the page laid out again before
+    // the first frame. The caption's line has a fixed height: its text cannot move the room.
     page::SetCaption(mainForm.Caption());
+    FitToPage();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true,
                                     &TWebWindowSystem::OnKeyDown);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,

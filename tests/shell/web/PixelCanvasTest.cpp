@@ -43,6 +43,34 @@ TEST(PixelCanvas, ButtonColoursAreTheGivenOnesAndComeOutAsRgbaBytes) {
     EXPECT_EQ(TFrameBuffer::FromArgb(0xff123456), TFrameBuffer::Rgba(0x12, 0x34, 0x56));
 }
 
+TEST(PixelCanvas, AFillCoversItsAreaShiftedByTheScrollPositionAndClippedToTheBufferAlone) {
+    const struct {
+        TRect area;
+        std::int64_t scrollLeft, scrollTop;
+    } cases[] = {
+        {{1, 1, 4, 3}, 0, 0},   // inside, rows and columns on either side left alone
+        {{3, 2, 6, 5}, 2, 1},   // scrolled: the form's (3, 2) shows at (1, 1)
+        {{-2, -1, 2, 9}, 0, 0}, // past the top, left and bottom edges
+        {{0, 0, 5, 4}, 0, 0},   // the whole buffer
+        {{2, 1, 3, 2}, 0, 0},   // one pixel
+        {{6, 0, 9, 4}, 0, 0},   // beside the buffer: nothing
+    };
+    for (const auto& c : cases) {
+        TFrameBuffer buffer;
+        buffer.Resize({5, 4});
+        TPixelCanvas canvas(buffer, kColours, c.scrollLeft, c.scrollTop);
+        canvas.FillRect(c.area, TColor::clBtnShadow);
+        const TRect shown = c.area.Offset(-c.scrollLeft, -c.scrollTop);
+        for (std::int64_t y = 0; y < 4; ++y)
+            for (std::int64_t x = 0; x < 5; ++x) {
+                const bool inside =
+                    x >= shown.Left && x < shown.Right && y >= shown.Top && y < shown.Bottom;
+                EXPECT_EQ(buffer.At(x, y), inside ? kColours.Shadow : 0u)
+                    << "at " << x << ", " << y << " for " << c.area.Left << ", " << c.area.Top;
+            }
+    }
+}
+
 TEST(PixelCanvas, ThePictureLandsShiftedByTheScrollPositionAndClippedToTheBuffer) {
     const TBitmap picture = Numbered();
     const struct {
