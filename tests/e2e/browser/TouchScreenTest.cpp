@@ -55,7 +55,8 @@ protected:
             Driver().Start({.Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}})));
     }
 
-    TBrowserDriver& Phone() { return dynamic_cast<TBrowserDriver&>(Driver()); }
+    // This binary's MakeDriver makes a browser driver, always.
+    TBrowserDriver& Phone() { return static_cast<TBrowserDriver&>(Driver()); }
     bool Upright() const { return GetParam().Size.Y > GetParam().Size.X; }
 
     // A look at the whole client area, and at the part of the panel in view in it, from the
