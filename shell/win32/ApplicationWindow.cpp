@@ -10,6 +10,15 @@ namespace {
 // on.
 constexpr UINT ActivateMain = WM_APP;
 
+// Under Wine, tells the window manager that the window demands no attention.
+void AskNoAttention(HWND window) {
+    FLASHWINFO flash{};
+    flash.cbSize = sizeof(flash);
+    flash.hwnd = window;
+    flash.dwFlags = FLASHW_STOP;
+    FlashWindowEx(&flash);
+}
+
 } // namespace
 
 TApplicationWindow::TApplicationWindow(HINSTANCE instance, const std::wstring& title) {
@@ -38,10 +47,12 @@ void TApplicationWindow::Show(HWND main, bool minimised) {
         ShowWindow(m_window, SW_SHOWMINNOACTIVE);
         return;
     }
-    // Not through ShowWindow, whose first call in the process may take the starter's show command,
-    // which is the main window's.
-    SetWindowPos(m_window, nullptr, 0, 0, 0, 0,
-                 SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    // At the bottom of the Z order, below the form's window shown before it. Shown on top, it would
+    // have the system restack the form's window above it, and Wine, restacking that window, would
+    // hand the window manager its designed place and size again, undoing the manager's (which
+    // fits onto the screen a window larger than it).
+    SetWindowPos(m_window, HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
 }
 
 LRESULT TApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -64,11 +75,14 @@ LRESULT TApplicationWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
         // Restored from the task bar, the system shows the form's window again with it. A window
         // manager that minimised the form's window itself, on its own title-bar button, may keep
         // that window minimised when it is merely shown again: hidden and shown afresh, it is
-        // mapped anew, in its normal state.
+        // mapped anew, in its normal state. Mapped after its owner, it may be marked as demanding
+        // attention, which lists it on icewm's task bar (see TWin32WindowSystem::Run): it asks for
+        // none.
         if ((wParam & 0xFFF0) == SC_RESTORE && IsIconic(m_window) && m_main) {
             const LRESULT result = DefWindowProcW(m_window, message, wParam, lParam);
             ShowWindow(m_main, SW_HIDE);
             ShowWindow(m_main, SW_SHOW);
+            AskNoAttention(m_main);
             return result;
         }
         break;

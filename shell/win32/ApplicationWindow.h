@@ -20,8 +20,8 @@ public:
     TApplicationWindow& operator=(const TApplicationWindow&) = delete;
 
     HWND Handle() const { return m_window; }
-    // Shows it on the task bar without activating it, minimised when the main form's window opens
-    // minimised. The main form's window is then `main`.
+    // Shows it on the task bar without activating it, once the main form's window `main` is shown,
+    // minimised when that window opens minimised.
     void Show(HWND main, bool minimised);
 
 private:

@@ -85,8 +85,14 @@ void TWin32WindowSystem::Run(TForm& mainForm) {
     TFormWindow& window = OpenWindow(std::make_unique<TFormWindow>(
         mainForm, m_instance, m_applicationWindow->Handle(), ScreenPixelScale()));
     const int show = MainWindowShowCommand(StartedShowCommand());
-    m_applicationWindow->Show(window.Handle(), show == SW_SHOWMINNOACTIVE);
+    // The form's window before its owner: mapped while its owner is not, the window manager
+    // manages it as a window of its own. Mapped after, it is the window of an owner that may lack
+    // the keyboard: icewm, while no window has it, focuses a window of its own at the current time
+    // and then offers the keyboard to the owner with the older time of its last event, so that X
+    // ignores Wine's passing the offer on to the form's window. icewm then marks the form's window
+    // as demanding attention, which lists it on its task bar beside its owner.
     window.Show(show);
+    m_applicationWindow->Show(window.Handle(), show == SW_SHOWMINNOACTIVE);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Makes the WM_SYSCHAR of Alt+Space, which opens the window menu.

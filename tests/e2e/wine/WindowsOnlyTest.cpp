@@ -1,6 +1,6 @@
-// What only Windows has, under Wine: the show command of the start-up information, the system's
-// own handling of Alt+Space, Alt+F4 and F10 when no window manager takes them first, and the
-// window doubled pixel for pixel at 192 dots per inch.
+// What only Windows has, under Wine: the show command of the start-up information, the keyboard on
+// the window as it opens, the system's own handling of Alt+Space, Alt+F4 and F10 when no window
+// manager takes them first, and the window doubled pixel for pixel at 192 dots per inch.
 #include "BehaviourTest.h"
 #include "VirtualKeys.h"
 #include "WineDriver.h"
@@ -80,6 +80,25 @@ INSTANTIATE_TEST_SUITE_P(Requested, ShowCommand, testing::ValuesIn(kShowCases),
                          [](const testing::TestParamInfo<TShowCase>& info) {
                              return std::string(info.param.Name);
                          });
+
+// The window opens with the keyboard, as a program's main window does on Windows: the first
+// key-down reaches the toy with nothing asked of the window manager, no click and no activation
+// (which the suite's start asks for).
+TEST_F(WindowsOnly, TheFirstKeyDownAfterStartReachesTheToyWithNoClick) {
+    ASSERT_TRUE(
+        Verdict(Wine().Launch({.Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}})));
+    ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
+        if (Wine().HasKeyboard())
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "expected the window to get the keyboard as it opens; "
+               << Wine().KeyboardHolders();
+    }));
+    TToyModel model;
+    KeyDown(model, TKey::Down);
+    Tap({TKey::Down});
+    EXPECT_TRUE(WaitForTank(model)) << "after the first key-down, a Down arrow";
+}
 
 // With no window manager's binding in the way, the keys reach the window, and after the handler
 // the system's own handling follows.

@@ -3,6 +3,7 @@
 #include "Waiting.h"
 #include "X11Checks.h"
 
+#include <X11/X.h>
 #include <X11/keysym.h>
 #include <algorithm>
 #include <fstream>
@@ -161,6 +162,19 @@ bool TWineDriver::ScreenShowsIconified() const {
 
 bool TWineDriver::HasKeyboard() const {
     return Display().Focus() == ToyWindow();
+}
+
+std::string TWineDriver::KeyboardHolders() const {
+    // None and PointerRoot are no windows to read a name of.
+    const auto named = [&](TWindowId window) {
+        if (window <= PointerRoot)
+            return Hex(window);
+        return Hex(window) + " '" + Display().Text(window, "_NET_WM_NAME") + "'";
+    };
+    const auto owner = Display().Numbers(ToyWindow(), "WM_TRANSIENT_FOR");
+    return "the X focus is on " + named(Display().Focus()) + ", the active window is " +
+           named(Display().ActiveWindow()) + "; the toy's window is " + named(ToyWindow()) +
+           (owner.size() == 1 ? ", owned by " + named(owner[0]) : std::string());
 }
 
 void TWineDriver::TapKeySym(TKeySym keysym) {

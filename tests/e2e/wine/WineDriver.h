@@ -49,6 +49,9 @@ public:
     bool ScreenShowsMaximised() const;
     bool ScreenShowsIconified() const;
     bool HasKeyboard() const;
+    // Which windows have the X focus and the window manager's activation, and which are the toy's,
+    // by id and name.
+    std::string KeyboardHolders() const;
     // Presses and releases a key that the suite's keys do not name (F10, say).
     void TapKeySym(kit::TKeySym keysym);
 
