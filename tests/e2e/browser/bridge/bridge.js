@@ -455,6 +455,15 @@ async function main() {
       const at = inPage({ x, y });
       await (touchKeys ? fingers.tap(at) : page.mouse.click(at.x, at.y));
     },
+    // The mouse wheel turned over a point of the client area by deltaX and deltaY pixels, as
+    // the browser reports a turn, with Shift held when asked.
+    async wheel({ x, y, deltaX, deltaY, shift }) {
+      const at = inPage({ x, y });
+      await page.mouse.move(at.x, at.y);
+      if (shift) await page.keyboard.down('Shift');
+      await page.mouse.wheel(deltaX, deltaY);
+      if (shift) await page.keyboard.up('Shift');
+    },
     // A finger put on a point of the client area, moved to another, lifted.
     async fingerDown({ x, y }) {
       const [id, pressed] = fingers.press(inPage({ x, y }));
