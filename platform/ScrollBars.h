@@ -27,6 +27,9 @@ struct TScrollBars {
 
 // A click on a scroll arrow scrolls this far.
 inline constexpr int ScrollIncrement = 8;
+// A notch of the mouse wheel, in the units mice report a turn in, scrolls this many arrow steps.
+inline constexpr int WheelNotch = 120;
+inline constexpr int WheelLinesPerNotch = 3;
 // Dragging the thumb scrolls only when it is released. The keyboard never scrolls.
 inline constexpr bool ScrollTracking = false;
 

@@ -95,6 +95,41 @@ TScrolled TScrollView::ThumbReleased(TScrollAxis axis) {
     return MoveTo(axis, position);
 }
 
+TScrolled TScrollView::Wheel(const TWheelTurn& turn) {
+    const TScrollAxis axis = turn.Shift ? TScrollAxis::Horizontal : turn.Axis;
+    std::int64_t& rest = axis == TScrollAxis::Horizontal ? m_wheelLeft : m_wheelTop;
+    const TScrollBar& bar = Bar(axis);
+    if (!bar.Visible)
+        rest = 0;
+    if (!bar.Visible || turn.Amount == 0)
+        return {};
+    // Every unit counted in 1 / (WheelNotch x scale) of the form's pixel, so that no part is lost.
+    const std::int64_t perNotch = m_wheelLines ? *m_wheelLines * ScrollIncrement : bar.Page;
+    std::int64_t turned = 0;
+    switch (turn.Unit) {
+    case TWheelTurn::TUnit::Notches:
+        turned = turn.Amount * perNotch * m_scale;
+        break;
+    case TWheelTurn::TUnit::Lines:
+        turned = turn.Amount * ScrollIncrement * WheelNotch * m_scale;
+        break;
+    case TWheelTurn::TUnit::Pixels:
+        turned = turn.Amount * WheelNotch;
+        break;
+    case TWheelTurn::TUnit::Pages:
+        turned = turn.Amount * bar.Page * WheelNotch * m_scale;
+        break;
+    }
+    // A turn the other way starts afresh.
+    if ((rest < 0) != (turned < 0))
+        rest = 0;
+    rest += turned;
+    const std::int64_t unit = std::int64_t{WheelNotch} * m_scale;
+    const std::int64_t pixels = rest / unit;
+    rest -= pixels * unit;
+    return pixels == 0 ? TScrolled{} : MoveTo(axis, OnBar(bar, Position(axis) + pixels));
+}
+
 TRect TScrollView::ClientAreaOf(const TRect& formArea) const {
     const TRect scrolled = formArea.Offset(-m_left, -m_top);
     return TRect{scrolled.Left * m_scale, scrolled.Top * m_scale, scrolled.Right * m_scale,

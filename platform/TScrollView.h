@@ -15,6 +15,27 @@ enum class TScrollAxis { Horizontal, Vertical };
 // What a click on a scroll bar asks of it: an arrow, the track beside the thumb, or an end.
 enum class TScrollRequest { LineBack, LineOn, PageBack, PageOn, ToStart, ToEnd };
 
+// A turn of the mouse wheel, or a touchpad's swipe. Amount is positive toward the bar's end (down,
+// or right) and negative toward its start, in the unit the platform reports.
+struct TWheelTurn {
+    enum class TUnit {
+        // 120ths of a notch, as mice report a turn: a notch is WheelNotch.
+        Notches,
+        // Lines of ScrollIncrement pixels, as some browsers report a notch.
+        Lines,
+        // The client area's pixels, as touchpads report a swipe: scrolled as they come.
+        Pixels,
+        // Pages of the bar's page, as browsers may report a turn.
+        Pages,
+    };
+    // The wheel's own: Vertical, or Horizontal for a wheel tilted or turned sideways.
+    TScrollAxis Axis{TScrollAxis::Vertical};
+    std::int64_t Amount{0};
+    TUnit Unit{TUnit::Notches};
+    // Shift held, which turns a vertical wheel to the horizontal bar.
+    bool Shift{false};
+};
+
 // How far an event moved the form in the client area, in the client area's pixels (positive:
 // right or down). The window moves what it shows by as much, or repaints the whole client area.
 struct TScrolled {
@@ -43,6 +64,9 @@ public:
     // decided anew over the form's scroll range, each keeping its position as far as its new range
     // allows; a thumb being dragged is dropped.
     TScrolled Resize(TSize withoutBars, TSize thickness);
+    // The client area's pixels to a pixel of the form from now on (a screen's scale changed); the
+    // next Resize decides the bars in them.
+    void SetScale(std::int64_t scale) { m_scale = scale; }
     // An arrow moves the bar ScrollIncrement, a click beside the thumb a page; never past an end.
     TScrolled Request(TScrollAxis axis, TScrollRequest request);
     // The thumb dragged to where it stands for `position`: the form scrolls there at once where
@@ -51,9 +75,17 @@ public:
     // The thumb let go: the place it was last dragged to, if any, takes effect.
     TScrolled ThumbReleased(TScrollAxis axis);
 
+    // The wheel scrolls the bar it turns, and only a bar that shows; parts of a step add up over
+    // turns the same way.
+    TScrolled Wheel(const TWheelTurn& turn);
+    // How many arrow steps a notch of the wheel scrolls (WheelLinesPerNotch unless the platform
+    // says otherwise); nothing for a page a notch.
+    void SetWheelLines(std::optional<std::int64_t> linesPerNotch) { m_wheelLines = linesPerNotch; }
+
     const TScrollBar& Bar(TScrollAxis axis) const;
     // Where the bar stands: the form's pixel at the client area's left or top edge.
     std::int64_t Position(TScrollAxis axis) const;
+    std::int64_t Scale() const { return m_scale; }
     std::int64_t ScrollLeft() const { return m_left; }
     std::int64_t ScrollTop() const { return m_top; }
 
@@ -78,4 +110,9 @@ private:
     // Where each thumb being dragged stands, while its place waits to be let go.
     std::optional<std::int64_t> m_draggedLeft;
     std::optional<std::int64_t> m_draggedTop;
+    std::optional<std::int64_t> m_wheelLines{WheelLinesPerNotch};
+    // What the wheel has turned toward each bar's end short of a whole pixel of the form, in
+    // units of WheelNotch x scale pixels of the form.
+    std::int64_t m_wheelLeft{0};
+    std::int64_t m_wheelTop{0};
 };

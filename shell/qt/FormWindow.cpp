@@ -1,5 +1,6 @@
 #include "FormWindow.h"
 
+#include "PixelScale.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "VirtualKeyFromQt.h"
@@ -11,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -52,10 +54,6 @@ QRect ToQRect(const TRect& area) {
     return {ToInt(area.Left), ToInt(area.Top), ToInt(area.Width()), ToInt(area.Height())};
 }
 
-TRect FromQRect(const QRect& rect) {
-    return TRect::FromBounds(rect.x(), rect.y(), rect.width(), rect.height());
-}
-
 } // namespace
 
 TFormWindow::TFormWindow(TForm& form) : m_form(form), m_view(form) {
@@ -74,6 +72,7 @@ TFormWindow::TFormWindow(TForm& form) : m_form(form), m_view(form) {
         bar->setSingleStep(ScrollIncrement);
         // Without tracking a dragged thumb moves the bar only once it is let go.
         bar->setTracking(ScrollTracking);
+        bar->installEventFilter(this);
         connect(bar, &QAbstractSlider::actionTriggered, this,
                 [this, axis, bar](int action) { BarAction(axis, *bar, action); });
         connect(bar, &QAbstractSlider::valueChanged, this,
@@ -94,10 +93,31 @@ QPoint TFormWindow::ScrollOffset() const {
     return {ToInt(m_view.ScrollLeft()), ToInt(m_view.ScrollTop())};
 }
 
+std::int64_t TFormWindow::PixelScale() const {
+    return WholePixelScale(viewport()->devicePixelRatioF());
+}
+
+TRect TFormWindow::ToScreenPixels(const QRect& area) const {
+    const double ratio = viewport()->devicePixelRatioF();
+    const auto down = [ratio](int at) { return static_cast<std::int64_t>(std::floor(at * ratio)); };
+    const auto up = [ratio](int at) { return static_cast<std::int64_t>(std::ceil(at * ratio)); };
+    return {down(area.left()), down(area.top()), up(area.left() + area.width()),
+            up(area.top() + area.height())};
+}
+
+QRect TFormWindow::FromScreenPixels(const TRect& area) const {
+    const double ratio = viewport()->devicePixelRatioF();
+    const int left = ToInt(static_cast<std::int64_t>(std::floor(area.Left / ratio)));
+    const int top = ToInt(static_cast<std::int64_t>(std::floor(area.Top / ratio)));
+    const int right = ToInt(static_cast<std::int64_t>(std::ceil(area.Right / ratio)));
+    const int bottom = ToInt(static_cast<std::int64_t>(std::ceil(area.Bottom / ratio)));
+    return {left, top, right - left, bottom - top};
+}
+
 void TFormWindow::InvalidateArea(const TRect& area) {
     const TRect visible = m_view.ClientAreaOf(area);
     if (!visible.IsEmpty())
-        viewport()->update(ToQRect(visible));
+        viewport()->update(FromScreenPixels(visible));
 }
 
 bool TFormWindow::event(QEvent* event) {
@@ -136,15 +156,21 @@ void TFormWindow::Paint(const QRegion& dirty) {
     QPainter painter(viewport());
     // Pictures stay crisp when a screen scales the window up.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QPoint offset = ScrollOffset();
-    painter.translate(-offset);
+    // Drawn in the screen's own pixels, each of the form's a whole number of them: at a scale of
+    // 1.5 Qt's own pixels would make the pictures' columns one and two screen pixels wide in turn.
+    const double ratio = viewport()->devicePixelRatioF();
+    const auto scale = static_cast<double>(m_view.Scale());
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.translate(-scale * static_cast<double>(m_view.ScrollLeft()),
+                      -scale * static_cast<double>(m_view.ScrollTop()));
+    painter.scale(scale, scale);
     TQtCanvas canvas(painter, palette());
     // One rectangle at a time: clipped to a single rectangle, Qt copies pictures straight, where
     // a clip of several (the shot's old and new places when it is fired again) sends every span
     // of them through its general, far larger drawing code.
     const bool severalRects = dirty.rectCount() > 1;
     for (const QRect& rect : dirty) {
-        const TRect area = m_view.FormAreaOf(FromQRect(rect));
+        const TRect area = m_view.FormAreaOf(ToScreenPixels(rect));
         if (severalRects)
             painter.setClipRect(ToQRect(area));
         m_form.PaintClient(canvas, area);
@@ -152,16 +178,25 @@ void TFormWindow::Paint(const QRegion& dirty) {
 }
 
 void TFormWindow::scrollContentsBy(int dx, int dy) {
-    viewport()->scroll(dx, dy);
+    // What moved, in Qt's pixels, is a whole number of them only where the screen's scale is
+    // the form's whole multiple; else all of it is painted again.
+    const auto scale = static_cast<double>(m_view.Scale());
+    if (scale == viewport()->devicePixelRatioF())
+        viewport()->scroll(dx, dy);
+    else
+        viewport()->update();
 }
 
 void TFormWindow::UpdateScrollBars() {
     // Decided from the client area as it would be without bars: the viewport itself is smaller
     // while they show. Qt lays the bars out with their size hints.
-    const QSize withoutBars = maximumViewportSize();
-    m_view.Resize(
-        {withoutBars.width(), withoutBars.height()},
-        {verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height()});
+    // Decided in the screen's own pixels, of which a pixel of the form is a whole number.
+    m_view.SetScale(PixelScale());
+    const TRect withoutBars = ToScreenPixels({{0, 0}, maximumViewportSize()});
+    const TRect thickness = ToScreenPixels({0, 0, verticalScrollBar()->sizeHint().width(),
+                                            horizontalScrollBar()->sizeHint().height()});
+    m_view.Resize({withoutBars.Width(), withoutBars.Height()},
+                  {thickness.Width(), thickness.Height()});
     Apply(*horizontalScrollBar(), m_view.Bar(TScrollAxis::Horizontal), m_view.ScrollLeft());
     Apply(*verticalScrollBar(), m_view.Bar(TScrollAxis::Vertical), m_view.ScrollTop());
 }
@@ -188,6 +223,36 @@ void TFormWindow::BarMoved(TScrollAxis axis, QScrollBar& bar) {
     m_view.ThumbDragged(axis, bar.value());
     m_view.ThumbReleased(axis);
     bar.setValue(ToInt(m_view.Position(axis)));
+}
+
+void TFormWindow::wheelEvent(QWheelEvent* event) {
+    Wheel(*event);
+    event->accept();
+}
+
+bool TFormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Wheel)
+        return QAbstractScrollArea::eventFilter(watched, event);
+    Wheel(static_cast<QWheelEvent&>(*event));
+    return true;
+}
+
+void TFormWindow::Wheel(const QWheelEvent& event) {
+    // Qt counts a turn away from the user, or to the left, as positive; touchpads give pixels,
+    // Qt's, which the view takes in the screen's own.
+    const bool pixels = !event.pixelDelta().isNull();
+    const QPoint delta =
+        pixels ? (QPointF(event.pixelDelta()) * viewport()->devicePixelRatioF()).toPoint()
+               : event.angleDelta();
+    const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    const auto unit = pixels ? TWheelTurn::TUnit::Pixels : TWheelTurn::TUnit::Notches;
+    TScrolled scrolled = m_view.Wheel({TScrollAxis::Vertical, -delta.y(), unit, shift});
+    scrolled += m_view.Wheel({TScrollAxis::Horizontal, -delta.x(), unit, shift});
+    if (!scrolled.Any())
+        return;
+    // The bars follow the view, and Qt scrolls the client area by as much as they moved.
+    horizontalScrollBar()->setValue(ToInt(m_view.ScrollLeft()));
+    verticalScrollBar()->setValue(ToInt(m_view.ScrollTop()));
 }
 
 void TFormWindow::FitOuterSizeToFrame() {

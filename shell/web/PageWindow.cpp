@@ -148,6 +148,12 @@ void TPageWindow::Show(const TScrolled& scrolled) {
         MarkAll();
 }
 
+bool TPageWindow::Wheel(const TWheelTurn& turn) {
+    const TScrolled scrolled = m_view.Wheel(turn);
+    Show(scrolled);
+    return scrolled.Any();
+}
+
 void TPageWindow::MouseDown(std::int64_t x, std::int64_t y) {
     for (const TScrollAxis axis : {TScrollAxis::Horizontal, TScrollAxis::Vertical}) {
         if (!m_view.Bar(axis).Visible)

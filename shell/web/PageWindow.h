@@ -43,6 +43,9 @@ public:
     void MouseMove(std::int64_t x, std::int64_t y);
     void MouseUp(std::int64_t x, std::int64_t y);
 
+    // The wheel over the client area; whether it scrolled the form.
+    bool Wheel(const TWheelTurn& turn);
+
     std::int64_t ScrollLeft() const { return m_view.ScrollLeft(); }
     std::int64_t ScrollTop() const { return m_view.ScrollTop(); }
 

@@ -6,10 +6,12 @@
 #include "TTimer.h"
 #include "VirtualKeyFromCode.h"
 
+#include <cmath>
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -95,6 +97,7 @@ void TWebWindowSystem::Run(TForm& mainForm) {
                                       &TWebWindowSystem::OnMouseMove);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
                                     &TWebWindowSystem::OnMouseUp);
+    emscripten_set_wheel_callback(ClientCanvas, this, false, &TWebWindowSystem::OnWheel);
     // A finger works the scroll bars as the mouse does, and where it lifts counts too.
     emscripten_set_touchstart_callback(ClientCanvas, this, false, &TWebWindowSystem::OnTouch);
     emscripten_set_touchmove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false,
@@ -195,6 +198,34 @@ int TWebWindowSystem::OnMouseUp(int, const EmscriptenMouseEvent* event, void* se
     window->MouseUp(point.X, point.Y);
     system.Repaint();
     return EM_FALSE;
+}
+
+int TWebWindowSystem::OnWheel(int, const EmscriptenWheelEvent* event, void* self) {
+    return Self(self).Wheel(*event) ? EM_TRUE : EM_FALSE;
+}
+
+// The browser's own use of the wheel is cancelled only where it scrolled the form, so that a
+// page of other content around it still scrolls past the client area.
+bool TWebWindowSystem::Wheel(const EmscriptenWheelEvent& event) {
+    TPageWindow* window = Window();
+    if (!window || !m_errors.empty())
+        return false;
+    // Pixels are the page's CSS pixels, which the canvas's own pixels may not be.
+    const TCanvasPlacement& placement = m_canvas.Placement();
+    const bool pixels = event.deltaMode == DOM_DELTA_PIXEL;
+    const double perUnit = pixels ? placement.Ratio / static_cast<double>(placement.Scale) : 1;
+    const TWheelTurn::TUnit unit = pixels                              ? TWheelTurn::TUnit::Pixels
+                                   : event.deltaMode == DOM_DELTA_LINE ? TWheelTurn::TUnit::Lines
+                                                                       : TWheelTurn::TUnit::Pages;
+    const bool shift = event.mouse.shiftKey;
+    bool scrolled = false;
+    for (const auto& [axis, delta] : {std::pair{TScrollAxis::Vertical, event.deltaY},
+                                      std::pair{TScrollAxis::Horizontal, event.deltaX}}) {
+        const auto amount = static_cast<std::int64_t>(std::lround(delta * perUnit));
+        scrolled = window->Wheel({axis, amount, unit, shift}) || scrolled;
+    }
+    Repaint();
+    return scrolled;
 }
 
 int TWebWindowSystem::OnTouch(int type, const EmscriptenTouchEvent* event, void* self) {

@@ -17,6 +17,7 @@ struct EmscriptenKeyboardEvent;
 struct EmscriptenMouseEvent;
 struct EmscriptenTouchEvent;
 struct EmscriptenUiEvent;
+struct EmscriptenWheelEvent;
 
 // The layer's window system in a web page. The browser runs the loop: Run shows the form's window
 // and returns at once, and the page's events call back for as long as the page is open. Timers
@@ -38,11 +39,13 @@ private:
     static int OnMouseDown(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnMouseMove(int type, const EmscriptenMouseEvent* event, void* self);
     static int OnMouseUp(int type, const EmscriptenMouseEvent* event, void* self);
+    static int OnWheel(int type, const EmscriptenWheelEvent* event, void* self);
     static int OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static int OnErrorBoxOk(int type, const EmscriptenMouseEvent* event, void* self);
     static void OnInterval(void* self);
 
     bool KeyDown(const EmscriptenKeyboardEvent& event);
+    bool Wheel(const EmscriptenWheelEvent& event);
     bool Touched(int type, const EmscriptenTouchEvent& event);
     void CloseErrorBox();
     // Paints what the event changed.

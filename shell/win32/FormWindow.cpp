@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,12 @@ std::optional<TScrollRequest> RequestOf(WORD code) {
         return std::nullopt;
     }
 }
+
+// A sideways wheel's message, which the headers name only for Windows Vista on; Windows XP
+// sends it where the mouse's own software does.
+#ifndef WM_MOUSEHWHEEL
+constexpr UINT WM_MOUSEHWHEEL = 0x020E;
+#endif
 
 int BarOf(TScrollAxis axis) {
     return axis == TScrollAxis::Horizontal ? SB_HORZ : SB_VERT;
@@ -112,6 +119,12 @@ LRESULT TFormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_VSCROLL:
         Scroll(TScrollAxis::Vertical, LOWORD(wParam));
         return 0;
+    case WM_MOUSEWHEEL:
+        Wheel(TScrollAxis::Vertical, wParam);
+        return 0;
+    case WM_MOUSEHWHEEL:
+        Wheel(TScrollAxis::Horizontal, wParam);
+        return TRUE;
     case WM_DESTROY:
         SetWindowLongPtrW(m_window, GWLP_USERDATA, 0);
         m_window = nullptr;
@@ -207,13 +220,35 @@ void TFormWindow::Scroll(TScrollAxis axis, WORD request) {
         if (request == SB_THUMBPOSITION)
             scrolled += m_view.ThumbReleased(axis);
     }
+    ShowScrolled(scrolled);
+}
+
+void TFormWindow::Wheel(TScrollAxis axis, WPARAM wParam) {
+    UINT lines = WheelLinesPerNotch;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    m_view.SetWheelLines(lines == WHEEL_PAGESCROLL ? std::nullopt
+                                                   : std::optional<std::int64_t>(lines));
+    // Windows counts a turn away from the user as positive, and a tilt to the right.
+    const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    const bool shift = (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0;
+    ShowScrolled(m_view.Wheel(
+        {axis, axis == TScrollAxis::Vertical ? -delta : delta, TWheelTurn::TUnit::Notches, shift}));
+}
+
+void TFormWindow::ShowScrolled(const TScrolled& scrolled) {
     if (!scrolled.Any())
         return;
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_POS;
-    info.nPos = static_cast<int>(m_view.Position(axis));
-    SetScrollInfo(m_window, BarOf(axis), &info, TRUE);
+    // Only a bar that moved: a hidden one is left hidden.
+    for (const auto& [axis, moved] : {std::pair{TScrollAxis::Horizontal, scrolled.Dx},
+                                      std::pair{TScrollAxis::Vertical, scrolled.Dy}}) {
+        if (moved == 0)
+            continue;
+        SCROLLINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = SIF_POS;
+        info.nPos = static_cast<int>(m_view.Position(axis));
+        SetScrollInfo(m_window, BarOf(axis), &info, TRUE);
+    }
     ScrollWindowEx(m_window, static_cast<int>(scrolled.Dx), static_cast<int>(scrolled.Dy), nullptr,
                    nullptr, nullptr, nullptr, SW_INVALIDATE);
 }

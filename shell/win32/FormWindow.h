@@ -43,6 +43,10 @@ private:
     void ApplyBar(TScrollAxis axis);
     // Hands a bar's message (an arrow, the track, the thumb dragged or let go) to the scroll view.
     void Scroll(TScrollAxis axis, WORD request);
+    // A notch of the wheel (WM_MOUSEWHEEL, WM_MOUSEHWHEEL), by the system's lines per notch.
+    void Wheel(TScrollAxis axis, WPARAM wParam);
+    // Moves the bars' thumbs to the view's positions and the client area's pixels by as much.
+    void ShowScrolled(const TScrolled& scrolled);
 
     TForm& m_form;
     std::int64_t m_scale;

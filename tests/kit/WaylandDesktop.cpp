@@ -142,8 +142,8 @@ void TWaylandDesktop::PointAt(TPoint place) {
     m_pointedAt = place;
 }
 
-void TWaylandDesktop::Click() {
-    m_pointer->Click();
+void TWaylandDesktop::Click(unsigned button) {
+    m_pointer->Click(button);
     PointAt(kRest);
 }
 

@@ -41,7 +41,7 @@ public:
     // Moves weston's pointer to a place on its output; Click clicks there, and takes the pointer
     // back to where it rests, on weston's panel.
     void PointAt(TPoint place);
-    void Click();
+    void Click(unsigned button = 1);
     // Presses the button where the pointer stands; Release moves the pointer by distance first,
     // and then takes it back to where it rests.
     void Press();

@@ -132,6 +132,83 @@ TEST_F(ScrollView, ABarThatDoesNotShowStaysAtTheStart) {
     EXPECT_EQ(view.ScrollTop(), 0);
 }
 
+TEST_F(ScrollView, AWheelNotchScrollsThreeArrowStepsAndShiftOrASidewaysWheelTheOtherBar) {
+    using enum TWheelTurn::TUnit;
+    // 216 x 300 with both bars: positions 0 to 369 across, 0 to 101 down.
+    view.Resize({216, 300}, kThickness);
+    const struct {
+        const char* what;
+        TWheelTurn turn;
+        std::int64_t fromLeft, fromTop;
+        TScrolled scrolled;
+    } cases[] = {
+        {"a notch down", {Vertical, 120, Notches, false}, 0, 0, {0, -24}},
+        {"a notch up", {Vertical, -120, Notches, false}, 0, 50, {0, 24}},
+        {"two notches at once", {Vertical, 240, Notches, false}, 0, 0, {0, -48}},
+        {"a notch up at the start", {Vertical, -120, Notches, false}, 0, 0, {}},
+        {"a notch down near the end", {Vertical, 120, Notches, false}, 0, 90, {0, -11}},
+        {"Shift turns it across", {Vertical, 120, Notches, true}, 0, 0, {-24, 0}},
+        {"a sideways wheel", {Horizontal, -120, Notches, false}, 100, 0, {24, 0}},
+        {"lines, as a browser may say", {Vertical, 3, Lines, false}, 0, 0, {0, -24}},
+        {"a page, as a browser may say", {Vertical, 1, Pages, false}, 0, 0, {0, -101}},
+        {"a page across", {Horizontal, -1, Pages, false}, 300, 0, {200, 0}},
+        {"a touchpad's pixels as they come", {Vertical, 5, Pixels, false}, 0, 0, {0, -5}},
+        {"a touchpad's swipe across", {Horizontal, 7, Pixels, false}, 0, 0, {-7, 0}},
+    };
+    for (const auto& c : cases) {
+        Place(Horizontal, c.fromLeft);
+        Place(Vertical, c.fromTop);
+        EXPECT_EQ(view.Wheel(c.turn), c.scrolled) << c.what;
+        EXPECT_EQ(view.ScrollLeft(), c.fromLeft - c.scrolled.Dx) << c.what;
+        EXPECT_EQ(view.ScrollTop(), c.fromTop - c.scrolled.Dy) << c.what;
+    }
+}
+
+TEST_F(ScrollView, WheelTurnsShortOfAPixelAddUpUntilTheWheelTurnsBack) {
+    using enum TWheelTurn::TUnit;
+    view.Resize({216, 300}, kThickness);
+    // A fine-grained wheel's fifth of a notch is 4.8 pixels: five of them a notch's 24.
+    std::int64_t moved = 0;
+    for (int step = 0; step < 5; ++step)
+        moved -= view.Wheel({Vertical, 24, Notches, false}).Dy;
+    EXPECT_EQ(moved, 24);
+    // Turned back, what was left over the other way counts for nothing.
+    view.Wheel({Vertical, 24, Notches, false});
+    EXPECT_EQ(view.Wheel({Vertical, -24, Notches, false}), (TScrolled{0, 4}));
+}
+
+TEST_F(ScrollView, TheWheelScrollsOnlyABarThatShows) {
+    using enum TWheelTurn::TUnit;
+    // Wide enough for the whole panel: no horizontal bar, and the vertical one shows.
+    view.Resize({700, 300}, kThickness);
+    ASSERT_FALSE(view.Bar(Horizontal).Visible);
+    ASSERT_TRUE(view.Bar(Vertical).Visible);
+    EXPECT_EQ(view.Wheel({Vertical, 120, Notches, true}), TScrolled{});
+    EXPECT_EQ(view.Wheel({Horizontal, 120, Notches, false}), TScrolled{});
+    EXPECT_EQ(view.Wheel({Vertical, 120, Notches, false}), (TScrolled{0, -24}));
+}
+
+TEST_F(ScrollView, TheSystemsLinesPerNotchOrAPageANotch) {
+    using enum TWheelTurn::TUnit;
+    view.Resize({216, 300}, kThickness);
+    view.SetWheelLines(1);
+    EXPECT_EQ(view.Wheel({Vertical, 120, Notches, false}), (TScrolled{0, -8}));
+    view.SetWheelLines(std::nullopt);
+    EXPECT_EQ(view.Wheel({Horizontal, 120, Notches, false}), (TScrolled{-200, 0}));
+}
+
+TEST_F(ScrollView, AtTwiceTheScaleANotchScrollsTheFormsPixelsAndATouchpadTheScreens) {
+    using enum TWheelTurn::TUnit;
+    TScrollView scaled{*toy.form, 2};
+    scaled.Resize({800, 600}, kThickness);
+    EXPECT_EQ(scaled.Wheel({Vertical, 120, Notches, false}), (TScrolled{0, -48}));
+    EXPECT_EQ(scaled.ScrollTop(), 24);
+    // Three of the screen's pixels are one of the form's, and a half that waits for the next.
+    EXPECT_EQ(scaled.Wheel({Vertical, 3, Pixels, false}), (TScrolled{0, -2}));
+    EXPECT_EQ(scaled.Wheel({Vertical, 1, Pixels, false}), (TScrolled{0, -2}));
+    EXPECT_EQ(scaled.ScrollTop(), 26);
+}
+
 TEST_F(ScrollView, FormAreasAndClientAreasMeetThroughTheScrollAndTheScale) {
     // Two pixels of the screen to each of the form's: the bars are decided in the screen's.
     TScrollView scaled{*toy.form, 2};

@@ -246,6 +246,21 @@ void TBrowserDriver::ClickClient(TPoint place) {
     Expect(m_bridge->Send({{"op", "click"}, {"x", place.X}, {"y", place.Y}}));
 }
 
+void TBrowserDriver::TurnWheel(TPoint place, TWheel wheel, bool shift) {
+    // A browser reports a notch of a mouse's wheel in pixels, as many as its own scrolling takes
+    // for a notch on that system, and the page scrolls them as they come, as it does a
+    // touchpad's: the notch is sent as the 24 pixels a notch scrolls on the desktops.
+    constexpr int notch = 24;
+    const int across = wheel == TWheel::Right ? notch : wheel == TWheel::Left ? -notch : 0;
+    const int down = wheel == TWheel::Down ? notch : wheel == TWheel::Up ? -notch : 0;
+    Expect(m_bridge->Send({{"op", "wheel"},
+                           {"x", place.X},
+                           {"y", place.Y},
+                           {"deltaX", across},
+                           {"deltaY", down},
+                           {"shift", shift}}));
+}
+
 std::optional<TErrorBoxFacts> TBrowserDriver::ErrorBox() {
     const auto page = Page();
     if (!page || !(*page)["errorBox"].is_object())
@@ -289,6 +304,9 @@ const char* TBrowserDriver::Lacks(TAbility ability) const {
                "bridge, not the page";
     case TAbility::StartingOnAnUnheldDisplay:
         return "a page starts no program and names no display";
+    case TAbility::TurningAWheel:
+        // Chromium's phone emulation also scales a wheel's pixels by a factor of its own.
+        return m_screen == TScreen::Phone ? "a phone's touch screen has no mouse wheel" : nullptr;
     }
     return nullptr;
 }

@@ -139,6 +139,52 @@ TEST_F(ScrollBars, AnArrowScrollsThePanelAndItsSprites8PixelsAndBesideTheThumbAP
     EXPECT_TRUE(Verdict(kit::TankShown(*whole, Pictures(), TToyModel::Up, {104, 48})));
 }
 
+// The wheel scrolls three arrow steps a notch, across with Shift or a sideways wheel, and a bar
+// that does not show stays where it is. A notch down takes the background above the panel out of
+// sight, by which a look tells the bars, so the tank tells how far the panel moved.
+TEST_F(ScrollBars, AWheelNotchScrolls24PixelsAndWithShiftOrSidewaysAcross) {
+    if (const char* why = Driver().Lacks(TAbility::TurningAWheel))
+        GTEST_SKIP() << why;
+    const TPoint tank = Layout().PanelPlace + TPoint{104, 48};
+    const TPoint reach = Layout().ScrollExtent();
+    // Small enough for two notches' room on each bar.
+    constexpr int height = 250;
+    ASSERT_TRUE(Verdict(Driver().ResizeClient({300, height})));
+    ASSERT_TRUE(WaitForView(TShown{true, true, Layout().PanelPlace}));
+    // The viewport as the last look before the turns told it.
+    const auto tankAt = [this](TPoint place) {
+        return WaitWhileRunning(kShowDeadline, [&] {
+            m_client = Driver().Client();
+            if (!m_client)
+                return testing::AssertionFailure() << "no look at the client area";
+            return TankAt(place);
+        });
+    };
+    const TPoint over{m_view.Viewport.X / 2, m_view.Viewport.Y / 2};
+    const struct {
+        const char* What;
+        TWheel Wheel;
+        bool Shift;
+        TPoint Tank;
+    } turns[] = {
+        {"a notch down", TWheel::Down, false, tank - TPoint{0, 24}},
+        {"a notch down with Shift", TWheel::Down, true, tank - TPoint{24, 24}},
+        {"a notch up", TWheel::Up, false, tank - TPoint{24, 0}},
+        {"a sideways notch left", TWheel::Left, false, tank},
+        {"a sideways notch right", TWheel::Right, false, tank - TPoint{24, 0}},
+    };
+    for (const auto& turn : turns) {
+        Driver().TurnWheel(over, turn.Wheel, turn.Shift);
+        EXPECT_TRUE(tankAt(turn.Tank)) << "after " << turn.What;
+    }
+    // Wide enough for the whole panel across, the wheel turned with Shift leaves it be.
+    ASSERT_TRUE(Verdict(Driver().ResizeClient({reach.X + 40, height})));
+    ASSERT_TRUE(WaitForView(TShown{false, true, Layout().PanelPlace}));
+    Driver().TurnWheel(over, TWheel::Down, true);
+    Driver().TurnWheel(over, TWheel::Down, false);
+    EXPECT_TRUE(tankAt(tank - TPoint{0, 24}));
+}
+
 TEST_F(ScrollBars, DrivingTheTankAndTheShotOffThePanelNeverChangesThem) {
     const struct {
         TPoint Size;

@@ -31,6 +31,10 @@ enum class TKey {
     Calculator,
 };
 
+// A notch of the mouse wheel: turned toward the user (down) or away (up), or a sideways wheel
+// tilted right or left.
+enum class TWheel { Down, Up, Right, Left };
+
 // What some checks need that not every desktop can do.
 enum class TAbility {
     // The program placing its own window on the screen.
@@ -41,6 +45,8 @@ enum class TAbility {
     LosingItsDisplayServer,
     // Starting the program on a display that no server holds.
     StartingOnAnUnheldDisplay,
+    // A mouse's wheel turned over the client area.
+    TurningAWheel,
 };
 
 // What a driver starts: the toy, or a test build of it, under its own file name or a copy's.
@@ -122,6 +128,11 @@ public:
     virtual kit::TOutcome ResizeClient(kit::TPoint size) = 0;
     // Clicks at a place of the client area (a scroll bar's arrow, say).
     virtual void ClickClient(kit::TPoint place) = 0;
+    // Turns the wheel one notch with the pointer over a place of the client area, with Shift held
+    // when asked.
+    virtual void TurnWheel(kit::TPoint /*place*/, TWheel /*wheel*/, bool /*shift*/) {
+        throw Lacking(TAbility::TurningAWheel);
+    }
 
     // The program's error box, once one is up.
     virtual std::optional<TErrorBoxFacts> ErrorBox() = 0;

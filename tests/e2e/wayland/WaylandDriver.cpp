@@ -171,6 +171,15 @@ public:
         PointAtToy(*m_view->OpaquePlace + place);
         m_desktop->Click();
     }
+    void TurnWheel(TPoint place, TWheel wheel, bool shift) override {
+        // Weston makes a notch of the wheel of each of its X window's wheel buttons.
+        PointAtToy(*m_view->OpaquePlace + place);
+        if (shift)
+            Hold(TKey::Shift);
+        m_desktop->Click(static_cast<unsigned>(WheelButtonOf(wheel)));
+        if (shift)
+            Release(TKey::Shift);
+    }
 
     std::optional<TErrorBoxFacts> ErrorBox() override {
         for (const TSceneView& view : ToyToplevels())
@@ -225,6 +234,7 @@ public:
             return "a Wayland window is its own client's: no other client can destroy it";
         case TAbility::LosingItsDisplayServer:
         case TAbility::StartingOnAnUnheldDisplay:
+        case TAbility::TurningAWheel:
             return nullptr;
         }
         return nullptr;

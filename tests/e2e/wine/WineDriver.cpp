@@ -244,6 +244,8 @@ const char* TWineDriver::Lacks(TAbility ability) const {
     case TAbility::StartingOnAnUnheldDisplay:
         return "a Windows program names no display: Wine opens the X display for it, and it is "
                "Wine that would say it cannot";
+    case TAbility::TurningAWheel:
+        return nullptr;
     }
     return nullptr;
 }

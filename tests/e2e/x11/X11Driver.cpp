@@ -204,6 +204,15 @@ void TX11Driver::ClickClient(TPoint place) {
     m_desktop.Pointer().Click();
 }
 
+void TX11Driver::TurnWheel(TPoint place, TWheel wheel, bool shift) {
+    m_desktop.Pointer().MoveTo(Display().OnScreen(m_window) + place);
+    if (shift)
+        Hold(TKey::Shift);
+    m_desktop.Pointer().Click(WheelButtonOf(wheel));
+    if (shift)
+        Release(TKey::Shift);
+}
+
 std::vector<TWindowId> TX11Driver::ProgramWindows() const {
     return Display().WindowsOf(m_windowPid);
 }

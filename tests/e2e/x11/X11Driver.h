@@ -40,6 +40,7 @@ public:
     kit::TOutcome Settled() override;
     kit::TOutcome ResizeClient(kit::TPoint size) override;
     void ClickClient(kit::TPoint place) override;
+    void TurnWheel(kit::TPoint place, TWheel wheel, bool shift) override;
 
     std::optional<TErrorBoxFacts> ErrorBox() override;
     kit::TOutcome ErrorBoxFocused() override;

@@ -40,3 +40,17 @@ std::vector<kit::TKeySym> KeySymsOf(std::span<const TKey> keys) {
         syms.push_back(KeySymOf(key));
     return syms;
 }
+
+kit::TWheelButton WheelButtonOf(TWheel wheel) {
+    switch (wheel) {
+    case TWheel::Up:
+        return kit::TWheelButton::Up;
+    case TWheel::Down:
+        return kit::TWheelButton::Down;
+    case TWheel::Left:
+        return kit::TWheelButton::Left;
+    case TWheel::Right:
+        return kit::TWheelButton::Right;
+    }
+    return kit::TWheelButton::Down;
+}

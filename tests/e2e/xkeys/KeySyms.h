@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pointer.h"
 #include "ToyDriver.h"
 #include "XTypes.h"
 
@@ -10,3 +11,5 @@
 // the Wayland one, whose weston takes its keys from an X server.
 kit::TKeySym KeySymOf(TKey key);
 std::vector<kit::TKeySym> KeySymsOf(std::span<const TKey> keys);
+// A notch of the wheel as the button the X server reports it as.
+kit::TWheelButton WheelButtonOf(TWheel wheel);

@@ -120,6 +120,20 @@ TEST_F(PageWindow, ArrowsAndPagesScrollTheFormAndTheThumbOnlyWhenLetGo) {
     EXPECT_TRUE(SameAsPaintedAfresh());
 }
 
+// The page cancels the browser's own use of the wheel only where the form scrolled.
+TEST_F(PageWindow, TheWheelScrollsAndRedrawsAndSaysWhetherItScrolled) {
+    using enum TWheelTurn::TUnit;
+    Show({400, 300});
+    EXPECT_TRUE(window.Wheel({TScrollAxis::Vertical, 24, Pixels, false}));
+    window.Flush();
+    EXPECT_TRUE(PanelCornerAt(48, 0));
+    EXPECT_TRUE(SameAsPaintedAfresh());
+    EXPECT_FALSE(window.Wheel({TScrollAxis::Vertical, -1, Lines, true}));
+    // At the bar's start, a turn back scrolls nothing.
+    window.Wheel({TScrollAxis::Vertical, -24, Pixels, false});
+    EXPECT_FALSE(window.Wheel({TScrollAxis::Vertical, -24, Pixels, false}));
+}
+
 TEST_F(PageWindow, WhatTheToyChangesIsPutAtItsScrolledPlaceAndNothingElse) {
     Show({400, 300});
     Click(384 - 8, 300 - 8);
