@@ -25,3 +25,16 @@ private:
 
     std::uint8_t m_bits{0};
 };
+
+// What a key-down carries on every platform: the modifier keys held, and never the mouse's
+// buttons, of which a browser's key events tell nothing.
+constexpr TShiftState KeyShiftState(bool shift, bool alt, bool ctrl) {
+    TShiftState state;
+    if (shift)
+        state.Include(TShiftKey::ssShift);
+    if (alt)
+        state.Include(TShiftKey::ssAlt);
+    if (ctrl)
+        state.Include(TShiftKey::ssCtrl);
+    return state;
+}

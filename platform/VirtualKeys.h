@@ -38,6 +38,13 @@ inline constexpr Word VK_DIVIDE = 111;
 inline constexpr Word VK_F1 = 112; // F1 to F24 follow in order
 inline constexpr Word VK_NUMLOCK = 144;
 inline constexpr Word VK_SCROLL = 145;
+inline constexpr Word VK_VOLUME_MUTE = 173;
+inline constexpr Word VK_VOLUME_DOWN = 174;
+inline constexpr Word VK_VOLUME_UP = 175;
+inline constexpr Word VK_MEDIA_NEXT_TRACK = 176;
+inline constexpr Word VK_MEDIA_PREV_TRACK = 177;
+inline constexpr Word VK_MEDIA_STOP = 178;
+inline constexpr Word VK_MEDIA_PLAY_PAUSE = 179;
 inline constexpr Word VK_OEM_1 = 186;      // ;:
 inline constexpr Word VK_OEM_PLUS = 187;   // =+
 inline constexpr Word VK_OEM_COMMA = 188;  // ,<

@@ -110,15 +110,15 @@ constexpr KeyRange kKeys[] = {
     {Qt::Key_NumLock, VK_NUMLOCK},
     {Qt::Key_ScrollLock, VK_SCROLL},
 
-    {Qt::Key_VolumeMute, 173},    // VK_VOLUME_MUTE
-    {Qt::Key_VolumeDown, 174},    // VK_VOLUME_DOWN
-    {Qt::Key_VolumeUp, 175},      // VK_VOLUME_UP
-    {Qt::Key_MediaNext, 176},     // VK_MEDIA_NEXT_TRACK
-    {Qt::Key_MediaPrevious, 177}, // VK_MEDIA_PREV_TRACK
-    {Qt::Key_MediaStop, 178},     // VK_MEDIA_STOP
-    {Qt::Key_MediaPlay, 179},     // VK_MEDIA_PLAY_PAUSE
-    {Qt::Key_MediaPause, 179},    // Windows has one key for play and pause
-    {Qt::Key_MediaTogglePlayPause, 179},
+    {Qt::Key_VolumeMute, VK_VOLUME_MUTE},
+    {Qt::Key_VolumeDown, VK_VOLUME_DOWN},
+    {Qt::Key_VolumeUp, VK_VOLUME_UP},
+    {Qt::Key_MediaNext, VK_MEDIA_NEXT_TRACK},
+    {Qt::Key_MediaPrevious, VK_MEDIA_PREV_TRACK},
+    {Qt::Key_MediaStop, VK_MEDIA_STOP},
+    {Qt::Key_MediaPlay, VK_MEDIA_PLAY_PAUSE},
+    {Qt::Key_MediaPause, VK_MEDIA_PLAY_PAUSE}, // Windows has one key for play and pause
+    {Qt::Key_MediaTogglePlayPause, VK_MEDIA_PLAY_PAUSE},
 };
 
 // A key listed twice would silently take the first entry's code.
@@ -154,14 +154,8 @@ std::optional<Word> VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
 }
 
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers) {
-    TShiftState shift;
-    if (modifiers.testFlag(Qt::ShiftModifier))
-        shift.Include(TShiftKey::ssShift);
-    if (modifiers.testFlag(Qt::AltModifier))
-        shift.Include(TShiftKey::ssAlt);
-    if (modifiers.testFlag(Qt::ControlModifier))
-        shift.Include(TShiftKey::ssCtrl);
-    return shift;
+    return KeyShiftState(modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::AltModifier),
+                         modifiers.testFlag(Qt::ControlModifier));
 }
 
 Word VirtualKeyOf(const QKeyEvent& event) {

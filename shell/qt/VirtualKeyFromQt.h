@@ -11,7 +11,7 @@
 // key that has no such code.
 std::optional<Word> VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// The modifier keys held, as the layer's shift state (Shift, Alt, Ctrl).
+// The modifier keys held, as the layer's shift state of a key-down.
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers modifiers);
 
 // For a real event: VirtualKeyFromQt(key(), modifiers()), or VK_NO_WINDOWS_CODE.

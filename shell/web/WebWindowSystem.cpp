@@ -1,5 +1,6 @@
 #include "WebWindowSystem.h"
 
+#include "BrowserDefaults.h"
 #include "Page.h"
 #include "TForm.h"
 #include "TShiftState.h"
@@ -145,14 +146,7 @@ bool TWebWindowSystem::KeyDown(const EmscriptenKeyboardEvent& event) {
     TPageWindow* window = Window();
     if (!window)
         return false;
-    TShiftState shift;
-    if (event.shiftKey)
-        shift.Include(TShiftKey::ssShift);
-    if (event.altKey)
-        shift.Include(TShiftKey::ssAlt);
-    if (event.ctrlKey)
-        shift.Include(TShiftKey::ssCtrl);
-    window->Form().DispatchKeyDown(key, shift);
+    window->Form().DispatchKeyDown(key, KeyShiftState(event.shiftKey, event.altKey, event.ctrlKey));
     Repaint();
     return CancelsBrowserDefault(key, event.ctrlKey, event.altKey, event.metaKey);
 }

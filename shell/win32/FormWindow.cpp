@@ -45,16 +45,8 @@ int BarOf(TScrollAxis axis) {
 } // namespace
 
 TShiftState ShiftStateNow() {
-    TShiftState shift;
-    const std::pair<int, TShiftKey> keys[] = {
-        {VK_SHIFT, TShiftKey::ssShift},   {VK_MENU, TShiftKey::ssAlt},
-        {VK_CONTROL, TShiftKey::ssCtrl},  {VK_LBUTTON, TShiftKey::ssLeft},
-        {VK_RBUTTON, TShiftKey::ssRight}, {VK_MBUTTON, TShiftKey::ssMiddle},
-    };
-    for (const auto& [virtualKey, shiftKey] : keys)
-        if (GetKeyState(virtualKey) < 0)
-            shift.Include(shiftKey);
-    return shift;
+    const auto held = [](int virtualKey) { return GetKeyState(virtualKey) < 0; };
+    return KeyShiftState(held(VK_SHIFT), held(VK_MENU), held(VK_CONTROL));
 }
 
 TFormWindow::TFormWindow(TForm& form, HINSTANCE instance, HWND owner, std::int64_t scale)

@@ -56,5 +56,5 @@ private:
     std::optional<TPaintBuffer> m_buffer;
 };
 
-// The modifier keys and mouse buttons held as the current message was sent.
+// The modifier keys held as the current message was sent.
 TShiftState ShiftStateNow();

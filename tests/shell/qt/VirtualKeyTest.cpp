@@ -1,3 +1,4 @@
+#include "VirtualKeyFromCode.h"
 #include "VirtualKeyFromQt.h"
 #include "VirtualKeys.h"
 
@@ -174,6 +175,87 @@ TEST(VirtualKeyFromQt, KeysWithoutAWindowsCodeGiveNothing) {
         {Qt::Key_Launch0, kNone, std::nullopt},
         {Qt::Key_Adiaeresis, kNone, std::nullopt},
     });
+}
+
+// Qt names the key pressed, the layer's table the physical key, as the page's browser does: for
+// each physical key, Qt's name and the table's must give one code, so that a key gives the same
+// code in the page as in the Qt window.
+TEST(VirtualKeyFromQt, AgreesWithTheLayersTableOfPhysicalKeys) {
+    const struct {
+        int qtKey;
+        Qt::KeyboardModifiers modifiers;
+        const char* code;
+        const char* key;
+    } keys[] = {
+        {Qt::Key_Left, kNone, "ArrowLeft", "ArrowLeft"},
+        {Qt::Key_Space, kNone, "Space", " "},
+        {Qt::Key_A, kNone, "KeyA", "a"},
+        {Qt::Key_Z, kNone, "KeyZ", "Z"},
+        {Qt::Key_7, kNone, "Digit7", "7"},
+        {Qt::Key_Ampersand, kNone, "Digit7", "&"},
+        {Qt::Key_F11, kNone, "F11", "F11"},
+        {Qt::Key_F24, kNone, "F24", "F24"},
+        {Qt::Key_Return, kNone, "Enter", "Enter"},
+        {Qt::Key_Enter, kKeypad, "NumpadEnter", "Enter"},
+        {Qt::Key_Tab, kNone, "Tab", "Tab"},
+        {Qt::Key_Backtab, Qt::ShiftModifier, "Tab", "Tab"},
+        {Qt::Key_Escape, kNone, "Escape", "Escape"},
+        {Qt::Key_Backspace, kNone, "Backspace", "Backspace"},
+        {Qt::Key_Print, kNone, "PrintScreen", "PrintScreen"},
+        {Qt::Key_Pause, kNone, "Pause", "Pause"},
+        {Qt::Key_Insert, kNone, "Insert", "Insert"},
+        {Qt::Key_Delete, kNone, "Delete", "Delete"},
+        {Qt::Key_PageUp, kNone, "PageUp", "PageUp"},
+        {Qt::Key_End, kNone, "End", "End"},
+        {Qt::Key_Shift, kNone, "ShiftLeft", "Shift"},
+        {Qt::Key_Control, kNone, "ControlRight", "Control"},
+        {Qt::Key_Alt, kNone, "AltLeft", "Alt"},
+        {Qt::Key_AltGr, kNone, "AltRight", "AltGraph"},
+        {Qt::Key_Super_L, kNone, "MetaLeft", "Meta"},
+        {Qt::Key_Super_R, kNone, "MetaRight", "Meta"},
+        {Qt::Key_Menu, kNone, "ContextMenu", "ContextMenu"},
+        {Qt::Key_CapsLock, kNone, "CapsLock", "CapsLock"},
+        {Qt::Key_NumLock, kNone, "NumLock", "NumLock"},
+        {Qt::Key_ScrollLock, kNone, "ScrollLock", "ScrollLock"},
+        {Qt::Key_Semicolon, kNone, "Semicolon", ";"},
+        {Qt::Key_Plus, kNone, "Equal", "+"},
+        {Qt::Key_Less, kNone, "Comma", "<"},
+        {Qt::Key_Underscore, kNone, "Minus", "_"},
+        {Qt::Key_Period, kNone, "Period", "."},
+        {Qt::Key_Question, kNone, "Slash", "?"},
+        {Qt::Key_AsciiTilde, kNone, "Backquote", "~"},
+        {Qt::Key_BraceLeft, kNone, "BracketLeft", "{"},
+        {Qt::Key_Bar, kNone, "Backslash", "|"},
+        {Qt::Key_BracketRight, kNone, "BracketRight", "]"},
+        {Qt::Key_QuoteDbl, kNone, "Quote", "\""},
+        // The number pad, with Num Lock on and off.
+        {Qt::Key_4, kKeypad, "Numpad4", "4"},
+        {Qt::Key_Left, kKeypad, "Numpad4", "ArrowLeft"},
+        {Qt::Key_Clear, kKeypad, "Numpad5", "Clear"},
+        {Qt::Key_Insert, kKeypad, "Numpad0", "Insert"},
+        {Qt::Key_Period, kKeypad, "NumpadDecimal", "."},
+        {Qt::Key_Comma, kKeypad, "NumpadDecimal", ","},
+        {Qt::Key_Delete, kKeypad, "NumpadDecimal", "Delete"},
+        {Qt::Key_Asterisk, kKeypad, "NumpadMultiply", "*"},
+        {Qt::Key_Plus, kKeypad, "NumpadAdd", "+"},
+        {Qt::Key_Minus, kKeypad, "NumpadSubtract", "-"},
+        {Qt::Key_Slash, kKeypad, "NumpadDivide", "/"},
+        // The volume and media keys.
+        {Qt::Key_VolumeMute, kNone, "AudioVolumeMute", "AudioVolumeMute"},
+        {Qt::Key_VolumeDown, kNone, "AudioVolumeDown", "AudioVolumeDown"},
+        {Qt::Key_VolumeUp, kNone, "AudioVolumeUp", "AudioVolumeUp"},
+        {Qt::Key_MediaNext, kNone, "MediaTrackNext", "MediaTrackNext"},
+        {Qt::Key_MediaPrevious, kNone, "MediaTrackPrevious", "MediaTrackPrevious"},
+        {Qt::Key_MediaStop, kNone, "MediaStop", "MediaStop"},
+        {Qt::Key_MediaTogglePlayPause, kNone, "MediaPlayPause", "MediaPlayPause"},
+        {Qt::Key_MediaPlay, kNone, "MediaPlayPause", "MediaPlay"},
+    };
+    for (const auto& k : keys) {
+        SCOPED_TRACE(testing::Message() << k.code << " (" << k.key << ")");
+        const Word code = VirtualKeyFromCode(k.code, k.key);
+        EXPECT_NE(code, VK_NO_WINDOWS_CODE);
+        EXPECT_EQ(VirtualKeyFromQt(k.qtKey, k.modifiers), std::optional<Word>(code));
+    }
 }
 
 TEST(ShiftStateFromQt, KeepsShiftAltAndCtrlOnly) {

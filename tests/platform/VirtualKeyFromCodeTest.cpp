@@ -57,6 +57,9 @@ TEST(VirtualKeyFromCode, EachPhysicalKeyGetsItsWindowsCode) {
         {"Numpad9", "PageUp", VK_PRIOR},
         {"NumpadDecimal", ".", VK_DECIMAL},
         {"NumpadDecimal", "Delete", VK_DELETE},
+        {"AudioVolumeMute", "AudioVolumeMute", VK_VOLUME_MUTE},
+        {"VolumeDown", "AudioVolumeDown", VK_VOLUME_DOWN},
+        {"MediaPlayPause", "MediaPlayPause", VK_MEDIA_PLAY_PAUSE},
     };
     for (const auto& c : cases)
         EXPECT_EQ(VirtualKeyFromCode(c.code, c.key), c.virtualKey) << c.code << " " << c.key;
@@ -67,21 +70,6 @@ TEST(VirtualKeyFromCode, AKeyWindowsHasNoCodeForGetsNoneOfWindowsCodes) {
          {"", "Unidentified", "Lang1", "IntlRo", "Fn", "F0", "F25", "F01", "Keya", "KeyAB", "Key",
           "Digit", "Digit10", "Numpad10", "Numpad", "arrowleft", "Space "})
         EXPECT_EQ(VirtualKeyFromCode(code, "x"), VK_NO_WINDOWS_CODE) << '"' << code << '"';
-}
-
-TEST(VirtualKeyFromCode, OnlyScrollingKeysLoseTheBrowsersDefault) {
-    for (const Word key :
-         {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN, VK_SPACE, VK_PRIOR, VK_NEXT, VK_HOME, VK_END}) {
-        EXPECT_TRUE(CancelsBrowserDefault(key, false, false, false)) << key;
-        // With a modifier the key is the browser's shortcut (Alt+Left goes back).
-        EXPECT_FALSE(CancelsBrowserDefault(key, true, false, false)) << key;
-        EXPECT_FALSE(CancelsBrowserDefault(key, false, true, false)) << key;
-        EXPECT_FALSE(CancelsBrowserDefault(key, false, false, true)) << key;
-    }
-    // Tab keeps moving the focus, so that the keyboard can leave the toy for the page's links.
-    for (const Word key : {Word{'A'}, VK_TAB, VK_RETURN, VK_ESCAPE, Word{VK_F1 + 4}, VK_BACK,
-                           VK_DELETE, VK_MENU, VK_NO_WINDOWS_CODE})
-        EXPECT_FALSE(CancelsBrowserDefault(key, false, false, false)) << key;
 }
 
 } // namespace

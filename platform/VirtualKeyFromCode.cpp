@@ -49,6 +49,17 @@ constexpr std::pair<std::string_view, Word> NamedKeys[] = {
     {"NumpadDivide"sv, VK_DIVIDE},
     {"NumLock"sv, VK_NUMLOCK},
     {"ScrollLock"sv, VK_SCROLL},
+    {"AudioVolumeMute"sv, VK_VOLUME_MUTE},
+    {"AudioVolumeDown"sv, VK_VOLUME_DOWN},
+    {"AudioVolumeUp"sv, VK_VOLUME_UP},
+    // The names browsers gave the volume keys before the UI Events settled theirs.
+    {"VolumeMute"sv, VK_VOLUME_MUTE},
+    {"VolumeDown"sv, VK_VOLUME_DOWN},
+    {"VolumeUp"sv, VK_VOLUME_UP},
+    {"MediaTrackNext"sv, VK_MEDIA_NEXT_TRACK},
+    {"MediaTrackPrevious"sv, VK_MEDIA_PREV_TRACK},
+    {"MediaStop"sv, VK_MEDIA_STOP},
+    {"MediaPlayPause"sv, VK_MEDIA_PLAY_PAUSE},
     {"Semicolon"sv, VK_OEM_1},
     {"Equal"sv, VK_OEM_PLUS},
     {"Comma"sv, VK_OEM_COMMA},
@@ -120,23 +131,4 @@ Word VirtualKeyFromCode(std::string_view code, std::string_view key) {
         return PadKeyTypes(key) ? pad.Typing : pad.Navigating;
     }
     return VK_NO_WINDOWS_CODE;
-}
-
-bool CancelsBrowserDefault(Word key, bool ctrl, bool alt, bool meta) {
-    if (ctrl || alt || meta)
-        return false;
-    switch (key) {
-    case VK_LEFT:
-    case VK_UP:
-    case VK_RIGHT:
-    case VK_DOWN:
-    case VK_SPACE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_HOME:
-    case VK_END:
-        return true;
-    default:
-        return false;
-    }
 }
