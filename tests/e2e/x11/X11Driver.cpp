@@ -125,6 +125,10 @@ std::optional<TWindowFacts> TX11Driver::Window() {
                         .TaskBarName = TaskBarName()};
 }
 
+std::vector<unsigned long> TX11Driver::WindowIcons() const {
+    return Display().Numbers(m_window, "_NET_WM_ICON");
+}
+
 std::optional<TPoint> TX11Driver::WindowPlace() {
     const auto outer = Outer();
     return outer ? std::optional(outer->Place) : std::nullopt;

@@ -50,6 +50,10 @@ public:
     void DestroyWindow() override;
     void KillDisplayServer() override;
     std::vector<std::string> UnheldDisplay() const override;
+    // The icons the toy's window carries (_NET_WM_ICON): for each, its width and height, then
+    // its pixels as ARGB, row by row.
+    std::vector<unsigned long> WindowIcons() const;
+
     // An X11 desktop can do all the suite asks.
     const char* Lacks(TAbility /*ability*/) const override { return nullptr; }
 
