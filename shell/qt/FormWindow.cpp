@@ -263,4 +263,7 @@ void TFormWindow::FitOuterSizeToFrame() {
         return;
     m_fittedToFrame = true;
     resize(ClientSize(frame));
+    // Some window managers (KDE's) take the fitted size's request as one to put the client area
+    // where the frame was asked for; the frame goes there again, now that Qt knows the frame.
+    move(m_form.Left(), m_form.Top());
 }

@@ -9,7 +9,9 @@
 
 namespace kit {
 
-// openbox managing the display: it frames, places and focuses the windows as a desktop would.
+// A window manager managing the display: it frames, places and focuses the windows as a desktop
+// would. openbox, unless TANKTOY_WINDOW_MANAGER names xfwm4 or kwin_x11 (KDE's), for the checks
+// that hold under every one of them.
 class TWindowManager {
 public:
     // Starts it and waits until it manages windows: it has announced itself (the root window's
@@ -24,9 +26,11 @@ public:
 
 private:
     // Polls condition, given the number of tries so far, until it is false; throws
-    // std::runtime_error when that takes too long or openbox has ended.
+    // std::runtime_error when that takes too long or the window manager has ended.
     void WaitWhile(const std::function<bool(int)>& condition);
 
+    // The session bus the window manager alone uses, where it needs one; it goes after it.
+    std::unique_ptr<TChildProcess> m_bus;
     std::unique_ptr<TChildProcess> m_process;
 };
 
