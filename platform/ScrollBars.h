@@ -31,7 +31,6 @@ inline constexpr int ScrollIncrement = 8;
 inline constexpr int WheelNotch = 120;
 inline constexpr int WheelLinesPerNotch = 3;
 // Dragging the thumb scrolls only when it is released. The keyboard never scrolls.
-inline constexpr bool ScrollTracking = false;
 
 // The bars of a client area, from its size as it would be with no bars, the bars' thickness (Width
 // that of the vertical bar, Height that of the horizontal one) and the form's scroll range

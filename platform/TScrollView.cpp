@@ -78,10 +78,7 @@ TScrolled TScrollView::Request(TScrollAxis axis, TScrollRequest request) {
 }
 
 TScrolled TScrollView::ThumbDragged(TScrollAxis axis, std::int64_t position) {
-    const std::int64_t onBar = OnBar(Bar(axis), position);
-    if (ScrollTracking)
-        return MoveTo(axis, onBar);
-    (axis == TScrollAxis::Horizontal ? m_draggedLeft : m_draggedTop) = onBar;
+    (axis == TScrollAxis::Horizontal ? m_draggedLeft : m_draggedTop) = OnBar(Bar(axis), position);
     return {};
 }
 

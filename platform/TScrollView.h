@@ -69,8 +69,8 @@ public:
     void SetScale(std::int64_t scale) { m_scale = scale; }
     // An arrow moves the bar ScrollIncrement, a click beside the thumb a page; never past an end.
     TScrolled Request(TScrollAxis axis, TScrollRequest request);
-    // The thumb dragged to where it stands for `position`: the form scrolls there at once where
-    // tracking is on (ScrollTracking), and otherwise only when the thumb is let go.
+    // The thumb dragged to where it stands for `position`: the form scrolls there only when the
+    // thumb is let go.
     TScrolled ThumbDragged(TScrollAxis axis, std::int64_t position);
     // The thumb let go: the place it was last dragged to, if any, takes effect.
     TScrolled ThumbReleased(TScrollAxis axis);

@@ -28,7 +28,9 @@ public:
     // event has been handled.
     virtual void Invalidate(const TForm& form, const TRect& area) = 0;
 
-    // Shows a modal error box with one OK button.
+    // Shows an error box with one OK button over the form's window; while it is up, no key
+    // reaches the form. Whether this waits for the box to close is the shell's: a web page's
+    // loop cannot wait, and its box is only queued behind any box already up.
     virtual void ShowError(const std::string& caption, const std::string& text) = 0;
 
     // Shows the main form's window and runs the message loop until that window closes or is gone.

@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "PixelScale.h"
+#include "QtRect.h"
 #include "TApplication.h"
 #include "TForm.h"
 #include "VirtualKeyFromQt.h"
@@ -10,18 +11,11 @@
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QWindow>
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <optional>
 #include <utility>
 
 namespace {
-
-// What the layer gives is clamped to Qt's int coordinates.
-int ToInt(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
-}
 
 QSize ToQSize(TSize size) {
     return {ToInt(size.Width), ToInt(size.Height)};
@@ -50,10 +44,6 @@ std::optional<TScrollRequest> RequestOf(int action) {
     return std::nullopt;
 }
 
-QRect ToQRect(const TRect& area) {
-    return {ToInt(area.Left), ToInt(area.Top), ToInt(area.Width()), ToInt(area.Height())};
-}
-
 } // namespace
 
 TFormWindow::TFormWindow(TForm& form) : m_form(form), m_view(form) {
@@ -71,7 +61,7 @@ TFormWindow::TFormWindow(TForm& form) : m_form(form), m_view(form) {
         bar->setFocusPolicy(Qt::NoFocus);
         bar->setSingleStep(ScrollIncrement);
         // Without tracking a dragged thumb moves the bar only once it is let go.
-        bar->setTracking(ScrollTracking);
+        bar->setTracking(false);
         bar->installEventFilter(this);
         connect(bar, &QAbstractSlider::actionTriggered, this,
                 [this, axis, bar](int action) { BarAction(axis, *bar, action); });
@@ -203,7 +193,7 @@ void TFormWindow::UpdateScrollBars() {
 
 void TFormWindow::BarAction(TScrollAxis axis, QScrollBar& bar, int action) {
     if (action == QAbstractSlider::SliderMove) {
-        // The thumb dragged, which Qt reports only while tracking is on, or let go (or the wheel).
+        // The thumb dragged, which Qt reports only while tracking is on, or let go.
         m_view.ThumbDragged(axis, bar.sliderPosition());
         if (bar.isSliderDown())
             return;

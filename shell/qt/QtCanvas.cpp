@@ -1,19 +1,9 @@
 #include "QtCanvas.h"
 
+#include "QtRect.h"
 #include "TBitmap.h"
 
 #include <QImage>
-
-namespace {
-
-// The layer hands over rectangles already clipped to the area being repainted, which Qt gave in
-// its own int coordinates, so they fit.
-QRect ToQRect(const TRect& area) {
-    return {static_cast<int>(area.Left), static_cast<int>(area.Top), static_cast<int>(area.Width()),
-            static_cast<int>(area.Height())};
-}
-
-} // namespace
 
 TQtCanvas::TQtCanvas(QPainter& painter, const QPalette& palette)
     : m_painter(painter), m_palette(palette) {}

@@ -65,8 +65,7 @@ TEST_F(ScrollView, ArrowsStepEightPagesStepThePageAndThePositionStaysOnTheBar) {
     EXPECT_EQ(view.ScrollTop(), 101);
 }
 
-TEST_F(ScrollView, TheThumbScrollsOnlyWhenLetGoWhileTrackingIsOff) {
-    ASSERT_FALSE(ScrollTracking);
+TEST_F(ScrollView, TheThumbScrollsOnlyWhenLetGo) {
     view.Resize({216, 300}, kThickness);
     EXPECT_EQ(view.ThumbDragged(Horizontal, 123), TScrolled{});
     EXPECT_EQ(view.ThumbDragged(Horizontal, 150), TScrolled{});

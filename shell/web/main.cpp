@@ -1,5 +1,0 @@
-#include "ShellEntry.h"
-
-int main(int argc, char* argv[]) {
-    return RunShell(argc, argv);
-}
