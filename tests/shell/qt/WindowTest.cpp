@@ -2,6 +2,8 @@
 #include "VirtualKeys.h"
 
 #include <QScrollBar>
+#include <QStyleHints>
+#include <QWheelEvent>
 #include <limits>
 
 namespace {
@@ -194,6 +196,51 @@ TEST_F(Window, ScrollingShiftsThePanelAndTheKeyboardNeverScrolls) {
     bar.setValue(20);
     EXPECT_EQ(window->ScrollOffset(), QPoint(20, down));
     EXPECT_EQ(Grab().pixel(48 - 20, row), Highlight());
+}
+
+// The wheel scrolls by the layer's rule wherever it is turned, over a bar too, where Qt's own bar
+// would step by its own rule; a touchpad's pixels come as they are.
+TEST_F(Window, TheWheelScrollsByTheLayersRuleOverTheClientAreaAndOverEitherBar) {
+    window->resize(400, 300);
+    ASSERT_TRUE(WaitFor([&] { return window->verticalScrollBar()->isVisible(); }));
+    // Qt's own bars would step a line a notch, 8 pixels.
+    const int qtLines = QGuiApplication::styleHints()->wheelScrollLines();
+    QGuiApplication::styleHints()->setWheelScrollLines(1);
+    const auto turn = [](QWidget& over, QPoint pixels, QPoint angle, Qt::KeyboardModifiers keys) {
+        QWheelEvent wheel(QPointF(4, 4), over.mapToGlobal(QPointF(4, 4)), pixels, angle,
+                          Qt::NoButton, keys, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&over, &wheel);
+    };
+    const struct {
+        const char* what;
+        QWidget* over;
+        QPoint pixels, angle;
+        Qt::KeyboardModifiers keys;
+        QPoint offset;
+    } turns[] = {
+        {"a notch down over the client area", window->viewport(), {}, {0, -120}, {}, {0, 24}},
+        {"a notch down over the vertical bar",
+         window->verticalScrollBar(),
+         {},
+         {0, -120},
+         {},
+         {0, 48}},
+        {"a notch up with Shift over the horizontal bar",
+         window->horizontalScrollBar(),
+         {},
+         {0, 120},
+         Qt::ShiftModifier,
+         {0, 48}},
+        {"a notch down with Shift", window->viewport(), {}, {0, -120}, Qt::ShiftModifier, {24, 48}},
+        {"a touchpad's swipe", window->viewport(), {-5, 7}, {-60, 84}, {}, {29, 41}},
+    };
+    for (const auto& t : turns) {
+        turn(*t.over, t.pixels, t.angle, t.keys);
+        EXPECT_EQ(window->ScrollOffset(), t.offset) << t.what;
+        EXPECT_EQ(window->horizontalScrollBar()->value(), t.offset.x()) << t.what;
+        EXPECT_EQ(window->verticalScrollBar()->value(), t.offset.y()) << t.what;
+    }
+    QGuiApplication::styleHints()->setWheelScrollLines(qtLines);
 }
 
 TEST_F(Window, DrivingPastTheEdgeNeverChangesTheScrollRange) {
