@@ -320,7 +320,7 @@ screenshot-windows: wine-e2e-build
 	cp $(WINE_E2E)/tests/e2e/wine/screenshot-wine-x86_64.png docs/screenshot-wine.png
 
 # Retakes the README's screenshot of the page, in headless Chromium.
-screenshot-web: web-build
+screenshot-web: setup-test web-build
 	bash scripts/web-screenshot $(WEBDIR)/web docs/screenshot-web.png
 
 format:
