@@ -12,13 +12,16 @@ WEB_E2E    ?= build-web-e2e
 RELEASEDIR  = build-release
 RECHECKDIR = build-release-check
 JOBS       ?= $(shell nproc)
-CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON
+# Every build configures its tests, but for the builds that only run, package or measure the toy
+# (NO_TESTS), which need none of the tests' libraries.
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTANKTOY_WERROR=ON -DTANKTOY_TESTS=ON
+NO_TESTS    = -DTANKTOY_TESTS=OFF -DTANKTOY_BENCH=OFF
 # Clang's sanitizer build also builds the benchmarks, so that Clang's warnings and the analysers,
 # which read its compile database, cover them too.
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: setup setup-test setup-bench setup-package setup-windows setup-web setup-release release release-check web-configure web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-configure windows-build windows test-windows-unit wine-e2e-configure wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+.PHONY: check-new-machine configure-plain setup setup-test setup-bench setup-package setup-windows setup-web setup-release release release-check web-configure web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-configure windows-build windows test-windows-unit wine-e2e-configure wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint lint-linux lint-windows lint-web format-check bench package pictures screenshot \
         format clean
 
@@ -38,7 +41,7 @@ setup-release:
 	@bash scripts/setup release
 
 build: setup
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) $(NO_TESTS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -73,7 +76,7 @@ endef
 # web server serves as it is; build-web/web-test/ is the test build, whose parameters choose a test
 # variant. Size matters more than speed here, so it is built for size, without debug information.
 web-configure: setup-web
-	cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=MinSizeRel -DTANKTOY_WERROR=ON \
+	cmake -S . -B $(WEBDIR) -DCMAKE_BUILD_TYPE=MinSizeRel -DTANKTOY_WERROR=ON -DTANKTOY_TESTS=ON \
 	    -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/emscripten.cmake
 web-build: web-configure
 	cmake --build $(WEBDIR) -j $(JOBS)
@@ -107,8 +110,13 @@ test-plain: setup-test
 	cmake --build $(BUILD) -j $(JOBS)
 	$(call run-tests,$(BUILD))
 
+# The plain build with its tests, for the targets that run some of them.
+configure-plain: setup-test
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+
 # The tests that need no window at all, in seconds.
-test-unit: build
+test-unit: configure-plain
+	cmake --build $(BUILD) -j $(JOBS)
 	$(CTEST) $(BUILD) -L unit
 
 test-sanitize: setup-test
@@ -251,7 +259,7 @@ format-check: setup-test
 # The handlers' figures, then the real window beside a bare Qt window and a bare Xlib window; all
 # go to docs/benchmarks.md.
 bench: setup-bench
-	cmake -S . -B $(BENCHDIR) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DTANKTOY_BENCH=ON
+	cmake -S . -B $(BENCHDIR) $(CMAKE_FLAGS) $(NO_TESTS) -DCMAKE_BUILD_TYPE=Release -DTANKTOY_BENCH=ON
 	cmake --build $(BENCHDIR) -j $(JOBS) --target benchmarks tanktoy bare_qt_window \
 		bare_xlib_window window_bench
 	$(BENCHDIR)/bench/benchmarks --benchmark_out=$(BENCHDIR)/handlers.json --benchmark_out_format=json
@@ -291,12 +299,18 @@ release: setup-release
 release-check: setup-release
 	JOBS=$(JOBS) bash scripts/release check
 
+# The README's set-up-and-run pairs, each in a new Debian 12 root of its own; skipped, saying so,
+# where this machine cannot make one.
+check-new-machine: setup-test
+	JOBS=$(JOBS) bash scripts/check-new-machine
+
 # Redraws the five sprite pictures and the page's icons from their generator into pictures/
 pictures: build
 	cmake --build $(BUILD) --target pictures
 
 # Retakes the README's screenshot: an end-to-end test leaves it in the build.
-screenshot: setup-test build
+screenshot: configure-plain
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -R 'ShotFlight.*RightAlongTheTanksRow'
 	cp $(BUILD)/tests/e2e/x11/screenshot.png docs/screenshot.png
 
@@ -306,7 +320,7 @@ screenshot-windows: wine-e2e-build
 	cp $(WINE_E2E)/tests/e2e/wine/screenshot-wine-x86_64.png docs/screenshot-wine.png
 
 # Retakes the README's screenshot of the page, in headless Chromium.
-screenshot-web: web-build
+screenshot-web: setup-test web-build
 	bash scripts/web-screenshot $(WEBDIR)/web docs/screenshot-web.png
 
 format:
@@ -314,4 +328,4 @@ format:
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E) $(WEBDIR) $(WEB_E2E) \
-	    $(RELEASEDIR) $(RECHECKDIR)
+	    $(RELEASEDIR) $(RECHECKDIR) build-new-machine
