@@ -52,7 +52,7 @@ protected:
         TBehaviourTest::SetUp();
         Phone().KeepScreen(GetParam().Size);
         ASSERT_TRUE(Verdict(
-            Driver().Start({.Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}})));
+            Driver().Start({.Program = SuiteSetting("toy"), .Arguments = {}, .CopyNamed = {}})));
     }
 
     // This binary's MakeDriver makes a browser driver, always.

@@ -48,7 +48,7 @@ protected:
 TEST_P(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
     const TFarPlace& place = GetParam();
     ASSERT_NO_FATAL_FAILURE(
-        Start({.Program = FAR_PLACES_PROGRAM,
+        Start({.Program = SuiteSetting("far-places"),
                .Arguments = {std::to_string(place.Left), std::to_string(place.Top)},
                .CopyNamed = {}}));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter({}, "at the start"));

@@ -13,7 +13,7 @@ TEST_F(NoDisplay, OneThatNoServerHoldsIsNamedInOneLineAndTheProgramExitsWithStat
         GTEST_SKIP() << why;
     const kit::TScratchDirectory scratch;
     kit::TChildProcess toy({
-        .Arguments = {TANKTOY_PROGRAM},
+        .Arguments = {SuiteSetting("toy")},
         .Environment = kit::ProgramEnvironment(scratch.Path(), Driver().UnheldDisplay()),
         .Output = scratch.Path() / "toy.out",
         .Errors = scratch.Path() / "toy.err",

@@ -132,7 +132,7 @@ void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
         if (table.Screenshot && !m_screenshotTaken && along >= 48 * kStep) {
             const auto screenshot = Driver().Screenshot();
             ASSERT_TRUE(screenshot);
-            kit::WritePng(*screenshot, OUTPUT_DIR "/" SCREENSHOT_NAME, Driver().Scratch());
+            kit::WritePng(*screenshot, SuiteSetting("screenshot"), Driver().Scratch());
             m_screenshotTaken = true;
         }
         std::this_thread::sleep_for(2ms);
