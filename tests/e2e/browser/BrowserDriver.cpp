@@ -287,8 +287,6 @@ const char* TBrowserDriver::Lacks(TAbility ability) const {
     case TAbility::LosingItsDisplayServer:
         return "a page has no display server of its own: its browser killed would test the "
                "bridge, not the page";
-    case TAbility::StartingOnAnUnheldDisplay:
-        return "a page starts no program and names no display";
     }
     return nullptr;
 }

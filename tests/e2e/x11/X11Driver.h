@@ -48,7 +48,6 @@ public:
     kit::TOutcome Close() override;
     void DestroyWindow() override;
     void KillDisplayServer() override;
-    std::vector<std::string> UnheldDisplay() const override;
     // An X11 desktop can do all the suite asks.
     const char* Lacks(TAbility /*ability*/) const override { return nullptr; }
 
