@@ -12,26 +12,15 @@ namespace {
 
 // Each class's table is written by hand beside the class: its parent must be the class it
 // derives from, or ClassCast would cast to what the object is not.
-template <class... Classes> struct TClassList {};
-using TLayerClasses = TClassList<TObject, TComponent, TControl, TWinControl, TPanel, TImage, TTimer,
-                                 TForm, TApplication, TForm1>;
-
-template <class Derived, class Base> void ExpectInheritsAsTheCompilerSees() {
-    EXPECT_EQ(Derived::Class.InheritsFrom(Base::Class), (std::is_base_of_v<Base, Derived>))
-        << Derived::Class.Name << " from " << Base::Class.Name;
+template <class Derived, class... Bases> constexpr bool InheritsFromExactlyItsBases() {
+    return ((Derived::Class.InheritsFrom(Bases::Class) == std::is_base_of_v<Bases, Derived>)&&...);
 }
-
-template <class Derived, class... Bases> void ExpectInheritsFromEach() {
-    (ExpectInheritsAsTheCompilerSees<Derived, Bases>(), ...);
+template <class... Classes> constexpr bool EachInheritsAsTheCompilerSees() {
+    return (InheritsFromExactlyItsBases<Classes, Classes...>() && ...);
 }
-
-template <class... Classes> void ExpectEveryPair(TClassList<Classes...>) {
-    (ExpectInheritsFromEach<Classes, Classes...>(), ...);
-}
-
-TEST(Class, EachClassInheritsFromExactlyTheClassesItDerivesFrom) {
-    ExpectEveryPair(TLayerClasses{});
-}
+static_assert(EachInheritsAsTheCompilerSees<TObject, TComponent, TControl, TWinControl, TPanel,
+                                            TImage, TTimer, TForm, TApplication, TForm1>(),
+              "a class table's parent is not the class it derives from");
 
 TEST(Class, AnObjectIsCastToItsClassAndItsAncestorsOnly) {
     THeadlessWindowSystem windowSystem;
