@@ -5,7 +5,7 @@
 
 // A panel: a raised face inside its rectangle (PaintRaisedFace), with its controls on it. It
 // takes no keyboard focus: the layer has no focus of its own, and each shell's window sends every
-// key-down to the form (on Qt, shell/qt/FormWindow lets none of its widgets take the focus).
+// key-down to the form, whatever of the toolkit's own it is made of.
 class TPanel : public TWinControl {
 public:
     using TWinControl::TWinControl;
