@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr TRgb kButtonFace{0xef, 0xef, 0xef};
+constexpr TRgb kButtonFace = TRgb::Of(TANKTOY_BUTTON_FACE);
 constexpr TRgb kFrame{0x40, 0x40, 0x40};
 constexpr TRgb kCaption{0x2a, 0x5d, 0xb0};
 constexpr TRgb kClient{0xff, 0xff, 0xff};
