@@ -11,9 +11,19 @@
 namespace {
 
 // Each class's table is written by hand beside the class: its parent must be the class it
-// derives from, or ClassCast would cast to what the object is not.
+// derives from, or ClassCast would cast to what the object is not. The chain is walked up to the
+// root by the classes' names, which are one a class: GCC's sanitized builds take no comparison of
+// addresses at compile time.
+template <class Derived, class Base> constexpr bool TableReaches() {
+    for (const TClass* at = &Derived::Class;; at = at->Parent) {
+        if (at->Name == Base::Class.Name)
+            return true;
+        if (at->Name == TObject::Class.Name)
+            return false;
+    }
+}
 template <class Derived, class... Bases> constexpr bool InheritsFromExactlyItsBases() {
-    return ((Derived::Class.InheritsFrom(Bases::Class) == std::is_base_of_v<Bases, Derived>)&&...);
+    return ((TableReaches<Derived, Bases>() == std::is_base_of_v<Bases, Derived>)&&...);
 }
 template <class... Classes> constexpr bool EachInheritsAsTheCompilerSees() {
     return (InheritsFromExactlyItsBases<Classes, Classes...>() && ...);
