@@ -21,7 +21,7 @@ NO_TESTS    = -DTANKTOY_TESTS=OFF -DTANKTOY_BENCH=OFF
 CLANG_FLAGS = $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DTANKTOY_SANITIZE=ON -DTANKTOY_BENCH=ON \
               -DCMAKE_CXX_COMPILER=clang++
 
-.PHONY: check-new-machine configure-plain setup setup-test setup-bench setup-package setup-windows setup-web setup-release release release-check web-configure web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-configure windows-build windows test-windows-unit wine-e2e-configure wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
+.PHONY: check-new-machine configure-plain setup setup-test setup-bench setup-package setup-windows setup-web setup-release release release-check web-configure web-build web test-web-unit screenshot-web web-e2e-configure web-e2e-build test-web bench-web windows-configure windows-configure-all windows-build windows test-windows-unit wine-e2e-configure wine-e2e-build test-windows bench-windows screenshot-windows build run test test-plain test-unit \
         test-sanitize configure-clang test-clang lint lint-linux lint-windows lint-web format-check bench package pictures screenshot \
         format clean
 
@@ -90,12 +90,13 @@ test-web-unit: web-build
 	$(CTEST) $(WEBDIR) -L unit
 
 # The page's tests in a headless Chromium, driven from this machine: built by its own compiler in
-# a folder of their own, given the web build's folder. The bridge's packages come from its lock
-# file with `npm ci` as the build starts; nothing downloads a browser.
-web-e2e-configure: setup-test setup-web
+# a folder of their own, given the web build's folder, which it reads once that is configured and
+# builds before its own programs. The bridge's packages come from its lock file with `npm ci` as
+# the build starts; nothing downloads a browser.
+web-e2e-configure: setup-test web-configure
 	cmake -S . -B $(WEB_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
 	    -DTANKTOY_WEB_BUILD=$(abspath $(WEBDIR))
-web-e2e-build: web-build web-e2e-configure
+web-e2e-build: web-e2e-configure
 	cmake --build $(WEB_E2E) -j $(JOBS) --target behaviour_browser behaviour_browser_touch
 
 # The behaviour suite on the page users get and on the test build's variants, in a desktop's browser
@@ -132,16 +133,14 @@ test-clang: configure-clang
 	$(call run-tests,$(CLANGDIR))
 
 # The toy cross-built for 32-bit (i686) and 64-bit (x86_64) Windows, each in a build folder of its
-# own with a Wine prefix of its own, made before ctest lists the tests (which runs the programs
-# under Wine). $(1) is the folder, $(2) the processor.
+# own with a Wine prefix of its own (its target wine_prefix), made before ctest lists the tests
+# (which runs the programs under Wine). $(1) is the folder, $(2) the processor.
 define windows-configure
 	cmake -S . -B $(1) $(CMAKE_FLAGS) -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-$(2).cmake \
 	    -DWINDOWS_SIGN_CERT=$(WINDOWS_SIGN_CERT) -DWINDOWS_SIGN_KEY=$(WINDOWS_SIGN_KEY)
 endef
 define windows-build
-	$(call windows-configure,$(1),$(2))
-	cmake --build $(1) -j $(JOBS)
-	bash scripts/wine-prefix $(1)/wineprefix
+	cmake --build $(1) -j $(JOBS) --target all wine_prefix
 endef
 WINE_TESTS = WINEPREFIX=$(abspath $(1))/wineprefix WINEDEBUG=-all $(CTEST) $(1)
 
@@ -149,9 +148,14 @@ WINE_TESTS = WINEPREFIX=$(abspath $(1))/wineprefix WINEDEBUG=-all $(CTEST) $(1)
 windows-configure: setup-windows
 	$(call windows-configure,$(WINDIR64),x86_64)
 
-windows-build: setup-windows
-	$(call windows-build,$(WINDIR32),i686)
-	$(call windows-build,$(WINDIR64),x86_64)
+# Both builds configured.
+windows-configure-all: setup-windows
+	$(call windows-configure,$(WINDIR32),i686)
+	$(call windows-configure,$(WINDIR64),x86_64)
+
+windows-build: windows-configure-all
+	$(call windows-build,$(WINDIR32))
+	$(call windows-build,$(WINDIR64))
 
 # Both programs, their unit tests, and for each an installer and a zip, in windows/ of its build
 # folder. Given WINDOWS_SIGN_CERT and WINDOWS_SIGN_KEY (PEM files of a code-signing certificate
@@ -164,16 +168,19 @@ test-windows-unit: windows-build
 	$(call WINE_TESTS,$(WINDIR64)) -L unit
 
 # The window tests of both builds run on this machine, built by its own compiler in a folder of
-# their own, given the two Windows build folders.
-wine-e2e-configure: setup-test
+# their own, given the two Windows build folders, which it reads once they are configured and
+# builds before its own programs.
+wine-e2e-configure: setup-test windows-configure-all
 	cmake -S . -B $(WINE_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
 	    -DTANKTOY_WINDOWS_I686=$(abspath $(WINDIR32)) -DTANKTOY_WINDOWS_X86_64=$(abspath $(WINDIR64))
-wine-e2e-build: windows-build wine-e2e-configure
+wine-e2e-build: wine-e2e-configure
 	cmake --build $(WINE_E2E) -j $(JOBS) --target behaviour_wine_i686 behaviour_wine_x86_64
 
 # Every Windows test of both builds: the unit tests first, then the installers, then the windows
 # of both side by side.
-test-windows: test-windows-unit wine-e2e-build
+test-windows: wine-e2e-build
+	$(call WINE_TESTS,$(WINDIR32)) -L unit
+	$(call WINE_TESTS,$(WINDIR64)) -L unit
 	$(call WINE_TESTS,$(WINDIR32)) -LE unit
 	$(call WINE_TESTS,$(WINDIR64)) -LE unit
 	$(CTEST) $(WINE_E2E) -L wine

@@ -11,9 +11,9 @@
 namespace {
 
 void RepaintInWindow(benchmark::State& state, QRect area) {
+    TForm1* form = nullptr;
     TQtWindowSystem windowSystem;
     TApplication application(windowSystem, "tanktoy");
-    TForm1* form = nullptr;
     application.CreateForm(form);
     TFormWindow& window = windowSystem.Show(*form);
     form->gbull->SetVisible(true);

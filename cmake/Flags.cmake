@@ -34,23 +34,30 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_SYSTEM_NAME STREQUAL "Lin
     target_link_options(tanktoy_flags INTERFACE -Wl,--gc-sections)
 endif()
 
-# Built for size wherever it is optimised: the toy's work is a few handlers that run in well under
-# a microsecond, and what it costs on every run is its resident pages.
+# One optimisation flag a compile line, chosen per target: CMake's flags for each build type lose
+# theirs, and tanktoy_flags gives each of our targets its target's TANKTOY_OPTIMIZE where set (the
+# desktop test kit's -O2, in every build type) and the build type's otherwise. Built for size
+# wherever it is optimised: the toy's work is a few handlers that run in well under a microsecond,
+# and what it costs on every run is its resident pages. The page is built for size (MinSizeRel):
+# -Oz, which both clang and wasm-opt take, and optimised as one whole program at link (-flto), with
+# emscripten's libraries as shipped for it, for 2.5 KB less gzipped. emcc's -Oz also passes
+# -fno-inline-functions, which leaves many of the standard library's small template functions a
+# call of their own: with clang's inlining back, 4.1 KB less again.
+foreach(config RELEASE RELWITHDEBINFO MINSIZEREL DEBUG)
+    string(REGEX REPLACE "(^| )-O[0-9a-z]*" "" CMAKE_CXX_FLAGS_${config} "${CMAKE_CXX_FLAGS_${config}}")
+    string(REGEX REPLACE "(^| )-O[0-9a-z]*" "" CMAKE_C_FLAGS_${config} "${CMAKE_C_FLAGS_${config}}")
+endforeach()
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    target_compile_options(tanktoy_flags INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:-Os>)
+    set(TANKTOY_BUILD_TYPE_OPTIMIZATION "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-Os>")
 endif()
-
-# The page is built for size (MinSizeRel): -Oz, which both clang and wasm-opt take, here rather
-# than in the toolchain's flags, which CMake's own -Os for MinSizeRel would follow and override;
-# and optimised as one whole program at link (-flto), with emscripten's libraries as shipped for
-# it, for 2.5 KB less gzipped. emcc's -Oz also passes -fno-inline-functions, which leaves many of
-# the standard library's small template functions a call of their own: with clang's inlining
-# back, 4.1 KB less again.
 if(EMSCRIPTEN)
-    target_compile_options(tanktoy_flags INTERFACE
-        "$<$<CONFIG:MinSizeRel>:-Oz;-flto;-finline-functions>")
+    set(TANKTOY_BUILD_TYPE_OPTIMIZATION
+        "$<$<CONFIG:Release,RelWithDebInfo>:-Os>$<$<CONFIG:MinSizeRel>:-Oz;-flto;-finline-functions>")
     target_link_options(tanktoy_flags INTERFACE "$<$<CONFIG:MinSizeRel>:-Oz;-flto>")
 endif()
+set(target_optimization "$<TARGET_PROPERTY:TANKTOY_OPTIMIZE>")
+target_compile_options(tanktoy_flags INTERFACE
+    "$<IF:$<BOOL:${target_optimization}>,${target_optimization},${TANKTOY_BUILD_TYPE_OPTIMIZATION}>")
 
 # A Windows program's header carries the time it was linked unless told not to; nothing reads it.
 if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")

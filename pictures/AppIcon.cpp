@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr TRgb kButtonFace{0xef, 0xef, 0xef};
+constexpr TRgb kButtonFace = TRgb::Of(TANKTOY_BUTTON_FACE);
 constexpr TRgb kFrame{0x40, 0x40, 0x40};
 constexpr TRgb kCaption{0x2a, 0x5d, 0xb0};
 constexpr TRgb kClient{0xff, 0xff, 0xff};
 constexpr TRgb kCaptionButton{0xd8, 0xd8, 0xd8};
 
-void Fill(TDrawing& picture, int left, int top, int right, int bottom, TRgb colour) {
+void Fill(TPixels& picture, int left, int top, int right, int bottom, TRgb colour) {
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
             picture.Set(x, y, colour);
@@ -18,8 +18,8 @@ void Fill(TDrawing& picture, int left, int top, int right, int bottom, TRgb colo
 
 } // namespace
 
-TDrawing DrawAppIcon(int size) {
-    TDrawing picture(size, size, kButtonFace);
+TPixels DrawAppIcon(int size) {
+    TPixels picture(size, size, kButtonFace);
     // Everything in sixteenths of the icon, so that each size shows the same window.
     const auto at = [size](int sixteenths) { return size * sixteenths / 16; };
     const int border = std::max(1, size / 48);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Drawing.h"
+#include "TPixels.h"
 
 // The program has no icon of its own design: this is a generic application's, a window with a
 // caption bar on the desktop's button face, drawn at any size from 16 pixels up.
-TDrawing DrawAppIcon(int size);
+TPixels DrawAppIcon(int size);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path folder = argv[1];
-        const TDrawing tank = DrawTank();
+        const TPixels tank = DrawTank();
         WriteBmp(tank, folder / "gt1.bmp");
         WriteBmp(TurnClockwise(tank), folder / "gt2.bmp");
         WriteBmp(TurnHalf(tank), folder / "gt3.bmp");

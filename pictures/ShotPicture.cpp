@@ -1,5 +1,7 @@
 #include "ShotPicture.h"
 
+#include "Drawing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -37,8 +39,8 @@ TRgb BallShade(int dx, int dy) {
 
 } // namespace
 
-TDrawing DrawShot() {
-    TDrawing shot(kSize, kSize);
+TPixels DrawShot() {
+    TPixels shot(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const int dx = std::abs(x - kCentre);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Drawing.h"
+#include "TPixels.h"
 
 // The 9 x 9 shot: a red ball filling the square, on an off-white background.
-TDrawing DrawShot();
+TPixels DrawShot();

@@ -1,5 +1,7 @@
 #include "TankPicture.h"
 
+#include "Drawing.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -35,7 +37,7 @@ constexpr TRgb kHullOutline{40, 86, 31};
 constexpr TRgb kBarrelSide{43, 88, 34};
 constexpr TRgb kBarrelTip{46, 91, 37};
 
-void DrawBackground(TDrawing& tank) {
+void DrawBackground(TPixels& tank) {
     // Slightly darker close to the tank, as if in its soft shadow, lighter towards the corners:
     // 13 shades, each of which some background pixel takes.
     constexpr TRgb nearTank{223, 225, 202};
@@ -52,7 +54,7 @@ void DrawBackground(TDrawing& tank) {
     }
 }
 
-void DrawTrack(TDrawing& tank, const TBox& track) {
+void DrawTrack(TPixels& tank, const TBox& track) {
     // The tread plates run across the track three rows apart: a lit leading row, the plate, and
     // a dark groove. The rows next to the ends are shaded where the track curves under.
     constexpr TRgb sides[] = {{38, 147, 27}, {35, 141, 25}, {32, 134, 23}};
@@ -81,7 +83,7 @@ void DrawTrack(TDrawing& tank, const TBox& track) {
     }
 }
 
-void DrawHull(TDrawing& tank) {
+void DrawHull(TPixels& tank) {
     // A bevelled deck: brighter with each ring inwards from the outline, lit from the top so
     // the faces towards the front are a touch lighter and those towards the back darker.
     constexpr TRgb nextToOutline{58, 173, 47};
@@ -104,7 +106,7 @@ void DrawHull(TDrawing& tank) {
     }
 }
 
-void DrawTurret(TDrawing& tank) {
+void DrawTurret(TPixels& tank) {
     // An octagon: the turret box with two pixels cut from each corner. A mid green ring, lit at
     // the front and shaded at the back, and a bright dome in the centre.
     constexpr TRgb ringFront{40, 157, 31};
@@ -138,7 +140,7 @@ void DrawTurret(TDrawing& tank) {
     }
 }
 
-void DrawBarrel(TDrawing& tank) {
+void DrawBarrel(TPixels& tank) {
     // The core is lit brighter towards the turret, where the barrel is thickest.
     constexpr TRgb coreAtMuzzle{70, 218, 57};
     constexpr TRgb coreAtTurret{78, 232, 63};
@@ -159,8 +161,8 @@ void DrawBarrel(TDrawing& tank) {
 
 } // namespace
 
-TDrawing DrawTank() {
-    TDrawing tank(kSize, kSize);
+TPixels DrawTank() {
+    TPixels tank(kSize, kSize);
     DrawBackground(tank);
     DrawTrack(tank, kLeftTrack);
     DrawTrack(tank, kRightTrack);

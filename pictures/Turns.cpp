@@ -1,8 +1,8 @@
 #include "Turns.h"
 
-TDrawing TurnClockwise(const TDrawing& picture) {
+TPixels TurnClockwise(const TPixels& picture) {
     const int last = picture.Width() - 1;
-    TDrawing turned(picture.Height(), picture.Width());
+    TPixels turned(picture.Height(), picture.Width());
     for (int y = 0; y < turned.Height(); ++y) {
         for (int x = 0; x < turned.Width(); ++x) {
             turned.Set(x, y, picture.At(y, last - x));
@@ -11,10 +11,10 @@ TDrawing TurnClockwise(const TDrawing& picture) {
     return turned;
 }
 
-TDrawing TurnHalf(const TDrawing& picture) {
+TPixels TurnHalf(const TPixels& picture) {
     return TurnClockwise(TurnClockwise(picture));
 }
 
-TDrawing TurnCounterClockwise(const TDrawing& picture) {
+TPixels TurnCounterClockwise(const TPixels& picture) {
     return TurnClockwise(TurnHalf(picture));
 }

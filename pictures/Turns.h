@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Drawing.h"
+#include "TPixels.h"
 
 // Quarter and half turns of a square picture, pixel for pixel.
-TDrawing TurnClockwise(const TDrawing& picture);
-TDrawing TurnHalf(const TDrawing& picture);
-TDrawing TurnCounterClockwise(const TDrawing& picture);
+TPixels TurnClockwise(const TPixels& picture);
+TPixels TurnHalf(const TPixels& picture);
+TPixels TurnCounterClockwise(const TPixels& picture);

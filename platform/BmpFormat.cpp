@@ -38,21 +38,21 @@ TPixels DecodeBmp(std::span<const std::uint8_t> bytes) {
         bytes.size() < pixelOffset + rowSize * static_cast<std::size_t>(rows))
         throw Exception("a BMP file shorter than its pixels");
 
-    TPixels pixels{static_cast<Integer>(width), static_cast<Integer>(rows), {}};
-    pixels.Rows.reserve(static_cast<std::size_t>(width * rows));
+    std::vector<std::uint32_t> words;
+    words.reserve(static_cast<std::size_t>(width * rows));
     for (std::int64_t y = 0; y < rows; ++y) {
         const std::int64_t stored = height < 0 ? y : rows - 1 - y;
         std::size_t at = pixelOffset + static_cast<std::size_t>(stored) * rowSize;
         for (std::int64_t x = 0; x < width; ++x, at += 3)
-            pixels.Rows.push_back(0xff000000u | ReadLittleEndian(bytes, at, 3));
+            words.push_back(0xff000000u | ReadLittleEndian(bytes, at, 3));
     }
-    return pixels;
+    return {static_cast<Integer>(width), static_cast<Integer>(rows), std::move(words)};
 }
 
 std::vector<std::uint8_t> EncodeBmp(const TPixels& pixels) {
-    const std::size_t rowSize = RowSize(pixels.Width);
+    const std::size_t rowSize = RowSize(pixels.Width());
     const auto pixelsSize =
-        static_cast<std::uint32_t>(rowSize * static_cast<std::size_t>(pixels.Height));
+        static_cast<std::uint32_t>(rowSize * static_cast<std::size_t>(pixels.Height()));
     const auto pixelOffset = static_cast<std::uint32_t>(kFileHeaderSize + kInfoHeaderSize);
 
     std::vector<std::uint8_t> file{'B', 'M'};
@@ -61,20 +61,20 @@ std::vector<std::uint8_t> EncodeBmp(const TPixels& pixels) {
     AppendLittleEndian(file, 0, 4); // reserved
     AppendLittleEndian(file, pixelOffset, 4);
     AppendLittleEndian(file, kInfoHeaderSize, 4);
-    AppendLittleEndian(file, static_cast<std::uint32_t>(pixels.Width), 4);
-    AppendLittleEndian(file, static_cast<std::uint32_t>(pixels.Height), 4); // bottom-up
-    AppendLittleEndian(file, 1, 2);                                         // colour planes
-    AppendLittleEndian(file, 24, 2);                                        // bits per pixel
-    AppendLittleEndian(file, 0, 4);                                         // uncompressed
+    AppendLittleEndian(file, static_cast<std::uint32_t>(pixels.Width()), 4);
+    AppendLittleEndian(file, static_cast<std::uint32_t>(pixels.Height()), 4); // bottom-up
+    AppendLittleEndian(file, 1, 2);                                           // colour planes
+    AppendLittleEndian(file, 24, 2);                                          // bits per pixel
+    AppendLittleEndian(file, 0, 4);                                           // uncompressed
     AppendLittleEndian(file, pixelsSize, 4);
     AppendLittleEndian(file, kPixelsPerMetreAt72Dpi, 4);
     AppendLittleEndian(file, kPixelsPerMetreAt72Dpi, 4);
     AppendLittleEndian(file, 0, 4); // no palette
     AppendLittleEndian(file, 0, 4); // every colour matters
-    for (Integer y = pixels.Height - 1; y >= 0; --y) {
-        for (Integer x = 0; x < pixels.Width; ++x)
-            AppendLittleEndian(file, pixels.At(x, y) & 0xffffffu, 3);
-        file.resize(file.size() + rowSize - static_cast<std::size_t>(pixels.Width) * 3, 0);
+    for (Integer y = pixels.Height() - 1; y >= 0; --y) {
+        for (Integer x = 0; x < pixels.Width(); ++x)
+            AppendLittleEndian(file, pixels.At(x, y).Word() & 0xffffffu, 3);
+        file.resize(file.size() + rowSize - static_cast<std::size_t>(pixels.Width()) * 3, 0);
     }
     return file;
 }

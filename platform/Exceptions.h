@@ -7,7 +7,6 @@
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
 };
 
 // A resource of the window system, such as a timer, could not be had.

@@ -24,10 +24,13 @@ public:
     TForm* MainForm() const { return m_mainForm; }
 
     // Creates a form of class T, sets reference to it and then builds it from its design data;
-    // the first form created becomes the main form.
+    // the first form created becomes the main form. The reference is where the program keeps the
+    // form (its global, Form1), which must outlive the application: it is null again once the
+    // form is gone.
     template <class T, class... Args> void CreateForm(T*& reference, Args&&... args) {
         T& form = Create<T>(std::forward<Args>(args)...);
         reference = &form;
+        form.ForgetOnDestroy([&reference] { reference = nullptr; });
         if (!m_mainForm)
             m_mainForm = &form;
         form.Build();

@@ -15,8 +15,8 @@ public:
     // Throws Exception when the bytes are not a 24-bit uncompressed BMP file.
     static TBitmap FromBmpFile(std::span<const std::uint8_t> bytes);
 
-    Integer Width() const { return m_pixels ? m_pixels->Width : 0; }
-    Integer Height() const { return m_pixels ? m_pixels->Height : 0; }
+    Integer Width() const { return m_pixels ? m_pixels->Width() : 0; }
+    Integer Height() const { return m_pixels ? m_pixels->Height() : 0; }
     bool Empty() const { return !m_pixels; }
     // Null for an empty picture.
     const TPixels* Pixels() const { return m_pixels.get(); }

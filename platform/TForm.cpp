@@ -12,6 +12,8 @@ TForm::TForm(TComponent* owner, const TFormDesign& design) : TWinControl(owner),
 
 TForm::~TForm() {
     Application().WindowSystem().FormDestroyed(*this);
+    if (m_forget)
+        m_forget();
 }
 
 void TForm::Build() {

@@ -54,6 +54,9 @@ public:
     // area's top-left corner. Pictures and other plain controls do not count.
     TRect ScrollRange() const;
 
+    // What the form does last as it goes: forgets itself where the program kept it.
+    void ForgetOnDestroy(std::function<void()> forget) { m_forget = std::move(forget); }
+
     void InvalidateChildArea(const TRect& area) const override;
     bool SetDesignProperty(const TDesignProperty& property, TDesignReader& reader) override;
 
@@ -108,4 +111,5 @@ private:
     TColor m_color{TColor::clBtnFace};
     TNotifyEvent m_onCreate;
     TKeyEvent m_onKeyDown;
+    std::function<void()> m_forget;
 };

@@ -24,7 +24,7 @@ void TQtCanvas::DrawBitmap(const TRect& target, const TBitmap& picture, std::int
                        static_cast<int>(target.Width()), static_cast<int>(target.Height()));
     const TPixels& pixels = *picture.Pixels();
     // Over the layer's own pixels, which are laid out as Qt's RGB32: nothing is copied.
-    const QImage image(reinterpret_cast<const uchar*>(pixels.Rows.data()), pixels.Width,
-                       pixels.Height, qsizetype{pixels.Width} * 4, QImage::Format_RGB32);
+    const QImage image(reinterpret_cast<const uchar*>(pixels.Words().data()), pixels.Width(),
+                       pixels.Height(), qsizetype{pixels.Width()} * 4, QImage::Format_RGB32);
     m_painter.drawImage(ToQRect(target), image, source);
 }

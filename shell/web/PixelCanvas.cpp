@@ -19,12 +19,12 @@ void TPixelCanvas::DrawBitmap(const TRect& target, const TBitmap& picture, std::
     const TRect inside =
         shown.Intersected(m_buffer.Bounds())
             .Intersected(TRect::FromBounds(shown.Left - sourceLeft, shown.Top - sourceTop,
-                                           pixels->Width, pixels->Height));
+                                           pixels->Width(), pixels->Height()));
     for (std::int64_t y = inside.Top; y < inside.Bottom; ++y) {
         std::uint32_t* row = m_buffer.Row(y);
         const auto pictureY = static_cast<Integer>(y - shown.Top + sourceTop);
         for (std::int64_t x = inside.Left; x < inside.Right; ++x)
             row[x] = TFrameBuffer::FromArgb(
-                pixels->At(static_cast<Integer>(x - shown.Left + sourceLeft), pictureY));
+                pixels->At(static_cast<Integer>(x - shown.Left + sourceLeft), pictureY).Word());
     }
 }

@@ -34,13 +34,14 @@ void TGdiCanvas::DrawBitmap(const TRect& target, const TBitmap& picture, std::in
     const auto rows = static_cast<LONG>(target.Height());
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = pixels.Width;
+    info.bmiHeader.biWidth = pixels.Width();
     info.bmiHeader.biHeight = -rows;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    const std::uint32_t* firstRow = pixels.Rows.data() + static_cast<std::size_t>(sourceTop) *
-                                                             static_cast<std::size_t>(pixels.Width);
+    const std::uint32_t* firstRow =
+        pixels.Words().data() +
+        static_cast<std::size_t>(sourceTop) * static_cast<std::size_t>(pixels.Width());
     const RECT rect = DeviceRect(target);
     SetStretchBltMode(m_dc, COLORONCOLOR);
     StretchDIBits(m_dc, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,

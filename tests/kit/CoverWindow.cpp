@@ -9,7 +9,8 @@ namespace {
 Window Create(const TDisplay& display, TPoint place, TPoint size) {
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
-    attributes.background_pixel = TCoverWindow::Colour.Word();
+    // The 24-bit screen's pixel: the colour without the alpha.
+    attributes.background_pixel = TCoverWindow::Colour.Word() & 0xFFFFFF;
     return XCreateWindow(display.Get(), display.Root(), place.X, place.Y,
                          static_cast<unsigned>(size.X), static_cast<unsigned>(size.Y), 0,
                          CopyFromParent, InputOutput, CopyFromParent,

@@ -24,7 +24,7 @@ std::optional<TPixels> Grab(const TDisplay& display, Drawable window, TPoint pla
     if (!image)
         return std::nullopt;
     // Xvfb's 24-bit screen holds 0xRRGGBB in 32 bits in the machine's byte order: its rows are
-    // copied as they are, which keeps a look at the panel to a few milliseconds.
+    // copied as they are, made opaque, which keeps a look at the panel to a few milliseconds.
     const bool asWords =
         image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
         image->blue_mask == 0xFF &&
@@ -37,7 +37,7 @@ std::optional<TPixels> Grab(const TDisplay& display, Drawable window, TPoint pla
                     image->data + static_cast<std::ptrdiff_t>(y) * image->bytes_per_line,
                     static_cast<std::size_t>(size.X) * 4);
     for (std::uint32_t& word : words)
-        word &= 0xFFFFFF;
+        word |= 0xFF000000;
     return TPixels(size.X, size.Y, std::move(words));
 }
 

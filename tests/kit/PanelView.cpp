@@ -41,23 +41,23 @@ TOutcome Bevelled(const TPixels& panel) {
     int notFace = 0;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const int brightness = panel.At(x, y).Brightness();
+            const int brightness = Brightness(panel.At(x, y));
             // The two corners where a light edge meets a dark one may be either.
             if ((x == w - 1 && y == 0) || (x == 0 && y == h - 1))
                 continue;
             if (x == 0 || y == 0)
-                notLighter += brightness <= face.Brightness();
+                notLighter += brightness <= Brightness(face);
             else if (x == w - 1 || y == h - 1)
-                notDarker += brightness >= face.Brightness();
+                notDarker += brightness >= Brightness(face);
             else if (x == 1 || y == 1 || x == w - 2 || y == h - 2)
                 notFace += panel.At(x, y) != face;
         }
     }
     if (notLighter == 0 && notDarker == 0 && notFace == 0)
-        return TOutcome::Passed() << "face brightness " << face.Brightness();
+        return TOutcome::Passed() << "face brightness " << Brightness(face);
     return TOutcome::Failed()
            << "expected a raised bevel one pixel wide around the panel (face brightness "
-           << face.Brightness() << "); saw " << notLighter
+           << Brightness(face) << "); saw " << notLighter
            << " pixel(s) of the top and left edges not lighter, " << notDarker
            << " of the right and bottom edges not darker, " << notFace
            << " just inside the edges not the face";

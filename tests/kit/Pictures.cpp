@@ -16,12 +16,7 @@ TPixels Load(const std::filesystem::path& path) {
     if (!file && !file.eof())
         throw std::runtime_error("cannot read the picture " + path.string());
     // The layer's own reader, as the program reads its pictures.
-    const ::TPixels picture = DecodeBmp(bytes);
-    std::vector<std::uint32_t> words;
-    words.reserve(picture.Rows.size());
-    for (const std::uint32_t pixel : picture.Rows)
-        words.push_back(pixel & 0xFFFFFF);
-    return {static_cast<int>(picture.Width), static_cast<int>(picture.Height), std::move(words)};
+    return DecodeBmp(bytes);
 }
 
 constexpr std::array<const char*, 4> kTankFiles{"gt1.bmp", "gt2.bmp", "gt3.bmp", "gt4.bmp"};

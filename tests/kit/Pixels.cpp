@@ -16,16 +16,12 @@ std::ostream& operator<<(std::ostream& out, TPoint point) {
     return out << '(' << point.X << ',' << point.Y << ')';
 }
 
-TPixels::TPixels(int width, int height, std::vector<std::uint32_t> words)
-    : m_width(width), m_height(height), m_words(std::move(words)) {
-    m_words.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-}
-
-TPixels TPixels::Part(TPoint place, TPoint size) const {
+TPixels Part(const TPixels& pixels, TPoint place, TPoint size) {
     std::vector<std::uint32_t> words;
     words.reserve(static_cast<std::size_t>(size.X) * static_cast<std::size_t>(size.Y));
     for (int y = place.Y; y < place.Y + size.Y; ++y) {
-        const auto row = m_words.begin() + static_cast<std::ptrdiff_t>(y) * m_width + place.X;
+        const auto row =
+            pixels.Words().begin() + static_cast<std::ptrdiff_t>(y) * pixels.Width() + place.X;
         words.insert(words.end(), row, row + size.X);
     }
     return {size.X, size.Y, std::move(words)};
@@ -64,7 +60,7 @@ int Differing(const TPixels& pixels, const TPixels& picture, TPoint place) {
             const TPoint at = place + TPoint{x, y};
             const bool inside =
                 at.X >= 0 && at.Y >= 0 && at.X < pixels.Width() && at.Y < pixels.Height();
-            if (!inside || pixels.At(at) != picture.At(x, y))
+            if (!inside || At(pixels, at) != picture.At(x, y))
                 ++differing;
         }
     }

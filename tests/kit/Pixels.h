@@ -1,30 +1,20 @@
 #pragma once
 
-#include <cstdint>
+#include "TPixels.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace kit {
 
-struct TRgb {
-    std::uint8_t Red{0};
-    std::uint8_t Green{0};
-    std::uint8_t Blue{0};
+// The layer's pixels, as the program draws them and as the kit reads them off a screen.
+using ::TPixels;
+using ::TRgb;
 
-    bool operator==(const TRgb&) const = default;
-    int Brightness() const { return Red + Green + Blue; }
-
-    // As one word, 0xRRGGBB, the way the X server's 24-bit screen holds a pixel.
-    static constexpr TRgb Of(std::uint32_t word) {
-        return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
-                static_cast<std::uint8_t>(word)};
-    }
-    constexpr std::uint32_t Word() const {
-        return std::uint32_t{Red} << 16 | std::uint32_t{Green} << 8 | Blue;
-    }
-};
+inline int Brightness(TRgb colour) {
+    return colour.Red + colour.Green + colour.Blue;
+}
 
 // The shades that mark the toy's pictures: green stands clearly above red and blue in the tank,
 // red far above green and blue in the shot.
@@ -42,27 +32,11 @@ struct TPoint {
 };
 std::ostream& operator<<(std::ostream& out, TPoint point);
 
-// A rectangle of pixels, row by row from the top-left corner, each as TRgb::Word gives it.
-class TPixels {
-public:
-    TPixels() = default;
-    TPixels(int width, int height, std::vector<std::uint32_t> words);
-
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    TRgb At(int x, int y) const {
-        return TRgb::Of(m_words[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
-                                static_cast<std::size_t>(x)]);
-    }
-    TRgb At(TPoint p) const { return At(p.X, p.Y); }
-    // The rectangle of size at place, which must lie wholly inside.
-    TPixels Part(TPoint place, TPoint size) const;
-
-private:
-    int m_width{0};
-    int m_height{0};
-    std::vector<std::uint32_t> m_words;
-};
+inline TRgb At(const TPixels& pixels, TPoint point) {
+    return pixels.At(point.X, point.Y);
+}
+// The rectangle of size at place, which must lie wholly inside.
+TPixels Part(const TPixels& pixels, TPoint place, TPoint size);
 
 // The pixels of one shade: how many there are and the corners of the box around them.
 struct TShadeSurvey {

@@ -20,29 +20,15 @@ struct TPoint {
     TPoint operator*(int factor) const { return {X * factor, Y * factor}; }
 };
 
-// A committed picture as the layer decodes it; each pixel 0xffRRGGBB.
-class TPicture {
-public:
-    // Throws when the file is not a picture the layer can read.
-    static TPicture Load(const std::filesystem::path& path);
-
-    int Width() const { return m_pixels.Width; }
-    int Height() const { return m_pixels.Height; }
-    std::uint32_t Pixel(int x, int y) const { return m_pixels.At(x, y); }
-    std::uint32_t Pixel(TPoint point) const { return Pixel(point.X, point.Y); }
-
-private:
-    TPixels m_pixels;
-};
-
-constexpr int Red(std::uint32_t pixel) {
-    return static_cast<int>(pixel >> 16 & 0xff);
+// A committed picture as the layer decodes it. Throws when the file is not a picture the layer
+// can read.
+TPixels LoadPicture(const std::filesystem::path& path);
+inline TRgb At(const TPixels& picture, TPoint point) {
+    return picture.At(point.X, point.Y);
 }
-constexpr int Green(std::uint32_t pixel) {
-    return static_cast<int>(pixel >> 8 & 0xff);
-}
-constexpr int Blue(std::uint32_t pixel) {
-    return static_cast<int>(pixel & 0xff);
+// As a failing check shows a pixel.
+inline void PrintTo(const TRgb& colour, std::ostream* out) {
+    *out << '(' << int{colour.Red} << ", " << int{colour.Green} << ", " << int{colour.Blue} << ')';
 }
 
 // A colour's red, green and blue channels.
@@ -58,6 +44,6 @@ struct TColourRange {
 TColourRange Exactly(TChannels colour);
 TColourRange About(TChannels colour, int tolerance = 10);
 
-::testing::AssertionResult ColourIn(std::uint32_t actual, const TColourRange& range);
+::testing::AssertionResult ColourIn(TRgb actual, const TColourRange& range);
 
-int DistinctColours(const TPicture& picture);
+int DistinctColours(const TPixels& picture);

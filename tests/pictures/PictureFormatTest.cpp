@@ -40,7 +40,7 @@ TEST_P(PictureFormat, HeadersDescribeUncompressedBottomUp24BitPixels) {
 }
 
 TEST_P(PictureFormat, DecodesToAPictureOfItsSize) {
-    const auto picture = TPicture::Load(CommittedPicture(GetParam().Name));
+    const auto picture = LoadPicture(CommittedPicture(GetParam().Name));
     EXPECT_EQ(picture.Width(), GetParam().Size);
     EXPECT_EQ(picture.Height(), GetParam().Size);
 }

@@ -12,7 +12,7 @@ constexpr int kCentre = 4;
 
 class ShotPicture : public ::testing::Test {
 protected:
-    TPicture shot = TPicture::Load(CommittedPicture("gbull"));
+    TPixels shot = LoadPicture(CommittedPicture("gbull"));
 };
 
 struct TNamedPixels {
@@ -26,7 +26,7 @@ class ShotPictureNamedPixels : public ShotPicture,
 
 TEST_P(ShotPictureNamedPixels, HaveTheirExactColour) {
     for (const TPoint& point : GetParam().Where) {
-        EXPECT_TRUE(ColourIn(shot.Pixel(point), Exactly(GetParam().Colour)))
+        EXPECT_TRUE(ColourIn(At(shot, point), Exactly(GetParam().Colour)))
             << "at (" << point.X << ", " << point.Y << ")";
     }
 }
@@ -49,20 +49,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShotPicture, IsTheSameMirroredEitherWay) {
     for (int y = 0; y <= kLast; ++y) {
         for (int x = 0; x <= kLast; ++x) {
-            EXPECT_EQ(shot.Pixel(x, y), shot.Pixel(kLast - x, y))
-                << "left-right at " << x << ", " << y;
-            EXPECT_EQ(shot.Pixel(x, y), shot.Pixel(x, kLast - y))
-                << "top-bottom at " << x << ", " << y;
+            EXPECT_EQ(shot.At(x, y), shot.At(kLast - x, y)) << "left-right at " << x << ", " << y;
+            EXPECT_EQ(shot.At(x, y), shot.At(x, kLast - y)) << "top-bottom at " << x << ", " << y;
         }
     }
 }
 
 TEST_F(ShotPicture, CentreIsBrightest) {
-    const int centreRed = Red(shot.Pixel(kCentre, kCentre));
+    const int centreRed = int{shot.At(kCentre, kCentre).Red};
     for (int y = 0; y <= kLast; ++y) {
         for (int x = 0; x <= kLast; ++x) {
             if (x != kCentre || y != kCentre) {
-                EXPECT_LT(Red(shot.Pixel(x, y)), centreRed) << "at (" << x << ", " << y << ")";
+                EXPECT_LT(int{shot.At(x, y).Red}, centreRed) << "at (" << x << ", " << y << ")";
             }
         }
     }
@@ -73,7 +71,7 @@ TEST_F(ShotPicture, DarkensFromCentreToEachEdge) {
     for (const TPoint& step : directions) {
         for (int out = 0; out < kCentre; ++out) {
             const TPoint inner = TPoint{kCentre, kCentre} + step * out;
-            EXPECT_GT(Red(shot.Pixel(inner)), Red(shot.Pixel(inner + step)))
+            EXPECT_GT(int{At(shot, inner).Red}, int{At(shot, inner + step).Red})
                 << "from (" << inner.X << ", " << inner.Y << ")";
         }
     }
@@ -85,8 +83,8 @@ TEST_F(ShotPicture, IsPureRedInsideItsRim) {
         for (int x = 0; x <= kLast; ++x) {
             const int across = std::abs(x - kCentre) + std::abs(y - kCentre);
             if (across <= 5) {
-                EXPECT_EQ(Green(shot.Pixel(x, y)), 0) << "at (" << x << ", " << y << ")";
-                EXPECT_GE(Red(shot.Pixel(x, y)), 120) << "at (" << x << ", " << y << ")";
+                EXPECT_EQ(int{shot.At(x, y).Green}, 0) << "at (" << x << ", " << y << ")";
+                EXPECT_GE(int{shot.At(x, y).Red}, 120) << "at (" << x << ", " << y << ")";
             }
         }
     }

@@ -23,7 +23,7 @@ const TColourRange kBrightGreen{{40, 180, 28}, {80, 240, 66}};
 
 class TankPicture : public ::testing::Test {
 protected:
-    TPicture tank = TPicture::Load(CommittedPicture("gt1"));
+    TPixels tank = LoadPicture(CommittedPicture("gt1"));
 };
 
 class TankPictureParts : public TankPicture, public ::testing::WithParamInterface<TTankPart> {};
@@ -32,7 +32,7 @@ TEST_P(TankPictureParts, HasItsColour) {
     for (const TArea& area : GetParam().Areas) {
         for (int y = area.Top; y <= area.Bottom; ++y) {
             for (int x = area.Left; x <= area.Right; ++x) {
-                EXPECT_TRUE(ColourIn(tank.Pixel(x, y), GetParam().Colour))
+                EXPECT_TRUE(ColourIn(tank.At(x, y), GetParam().Colour))
                     << "at (" << x << ", " << y << ")";
             }
         }
@@ -110,7 +110,7 @@ TEST_F(TankPicture, HullBrightensInwards) {
     for (const TInwardWalk& walk : walks) {
         for (int i = 0; i < walk.Steps; ++i) {
             const TPoint outer = walk.Start + walk.Step * i;
-            EXPECT_LT(Green(tank.Pixel(outer)), Green(tank.Pixel(outer + walk.Step)))
+            EXPECT_LT(int{At(tank, outer).Green}, int{At(tank, outer + walk.Step).Green})
                 << "from (" << outer.X << ", " << outer.Y << ")";
         }
     }
@@ -118,15 +118,15 @@ TEST_F(TankPicture, HullBrightensInwards) {
 
 TEST_F(TankPicture, TurretCentreOutshinesItsRing) {
     for (int y = 11; y <= 15; ++y) {
-        EXPECT_GT(Green(tank.Pixel(11, y)), Green(tank.Pixel(10, y))) << "row " << y;
-        EXPECT_GT(Green(tank.Pixel(13, y)), Green(tank.Pixel(14, y))) << "row " << y;
+        EXPECT_GT(int{tank.At(11, y).Green}, int{tank.At(10, y).Green}) << "row " << y;
+        EXPECT_GT(int{tank.At(13, y).Green}, int{tank.At(14, y).Green}) << "row " << y;
     }
 }
 
 TEST_F(TankPicture, IsSymmetricAboutTheBarrel) {
     for (int y = 0; y < 25; ++y) {
         for (int x = 0; x < 12; ++x) {
-            EXPECT_EQ(tank.Pixel(x, y), tank.Pixel(24 - x, y)) << "at (" << x << ", " << y << ")";
+            EXPECT_EQ(tank.At(x, y), tank.At(24 - x, y)) << "at (" << x << ", " << y << ")";
         }
     }
 }

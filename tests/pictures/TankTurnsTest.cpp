@@ -18,22 +18,22 @@ struct TTankTurn {
 class TankPictureTurns : public ::testing::TestWithParam<TTankTurn> {};
 
 TEST_P(TankPictureTurns, IsGt1TurnedPixelForPixel) {
-    const TPicture upright = TPicture::Load(CommittedPicture("gt1"));
-    const TPicture turned = TPicture::Load(CommittedPicture(GetParam().Name));
+    const TPixels upright = LoadPicture(CommittedPicture("gt1"));
+    const TPixels turned = LoadPicture(CommittedPicture(GetParam().Name));
     ASSERT_EQ(turned.Width(), upright.Width());
     ASSERT_EQ(turned.Height(), upright.Height());
     for (int y = 0; y <= kLast; ++y) {
         for (int x = 0; x <= kLast; ++x) {
-            ASSERT_EQ(turned.Pixel(x, y), upright.Pixel(GetParam().FromUpright(x, y)))
+            ASSERT_EQ(turned.At(x, y), At(upright, GetParam().FromUpright(x, y)))
                 << "at (" << x << ", " << y << ")";
         }
     }
 }
 
 TEST_P(TankPictureTurns, BarrelTipLandsWhereTheTankFaces) {
-    const TPicture upright = TPicture::Load(CommittedPicture("gt1"));
-    const TPicture turned = TPicture::Load(CommittedPicture(GetParam().Name));
-    EXPECT_EQ(turned.Pixel(GetParam().BarrelTip), upright.Pixel(12, 1));
+    const TPixels upright = LoadPicture(CommittedPicture("gt1"));
+    const TPixels turned = LoadPicture(CommittedPicture(GetParam().Name));
+    EXPECT_EQ(At(turned, GetParam().BarrelTip), upright.At(12, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, TankPictureTurns,

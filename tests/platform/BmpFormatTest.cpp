@@ -25,9 +25,9 @@ TEST(BmpFormat, WhatIsWrittenReadsBackPixelForPixel) {
     const std::vector<std::uint8_t> file = EncodeBmp(Sample());
     EXPECT_EQ(file.size(), 54u + 2 * 12);
     const TPixels read = DecodeBmp(file);
-    EXPECT_EQ(read.Width, 3);
-    EXPECT_EQ(read.Height, 2);
-    EXPECT_EQ(read.Rows, Sample().Rows);
+    EXPECT_EQ(read.Width(), 3);
+    EXPECT_EQ(read.Height(), 2);
+    EXPECT_EQ(read, Sample());
 }
 
 TEST(BmpFormat, AFileStoredTopDownReadsTheSame) {
@@ -35,7 +35,7 @@ TEST(BmpFormat, AFileStoredTopDownReadsTheSame) {
     // A negative height says the rows are stored top-down: swap the two stored rows to match.
     Put(file, 22, static_cast<std::uint32_t>(-2), 4);
     std::swap_ranges(file.begin() + 54, file.begin() + 66, file.begin() + 66);
-    EXPECT_EQ(DecodeBmp(file).Rows, Sample().Rows);
+    EXPECT_EQ(DecodeBmp(file), Sample());
 }
 
 TEST(BmpFormat, AnythingButA24BitUncompressedFileIsRefused) {

@@ -11,27 +11,26 @@
 namespace {
 
 // Each class's table is written by hand beside the class: its parent must be the class it
-// derives from, or ClassCast would cast to what the object is not.
-template <class... Classes> struct TClassList {};
-using TLayerClasses = TClassList<TObject, TComponent, TControl, TWinControl, TPanel, TImage, TTimer,
-                                 TForm, TApplication, TForm1>;
-
-template <class Derived, class Base> void ExpectInheritsAsTheCompilerSees() {
-    EXPECT_EQ(Derived::Class.InheritsFrom(Base::Class), (std::is_base_of_v<Base, Derived>))
-        << Derived::Class.Name << " from " << Base::Class.Name;
+// derives from, or ClassCast would cast to what the object is not. The chain is walked up to the
+// root by the classes' names, which are one a class: GCC's sanitized builds take no comparison of
+// addresses at compile time.
+template <class Derived, class Base> constexpr bool TableReaches() {
+    for (const TClass* at = &Derived::Class;; at = at->Parent) {
+        if (at->Name == Base::Class.Name)
+            return true;
+        if (at->Name == TObject::Class.Name)
+            return false;
+    }
 }
-
-template <class Derived, class... Bases> void ExpectInheritsFromEach() {
-    (ExpectInheritsAsTheCompilerSees<Derived, Bases>(), ...);
+template <class Derived, class... Bases> constexpr bool InheritsFromExactlyItsBases() {
+    return ((TableReaches<Derived, Bases>() == std::is_base_of_v<Bases, Derived>)&&...);
 }
-
-template <class... Classes> void ExpectEveryPair(TClassList<Classes...>) {
-    (ExpectInheritsFromEach<Classes, Classes...>(), ...);
+template <class... Classes> constexpr bool EachInheritsAsTheCompilerSees() {
+    return (InheritsFromExactlyItsBases<Classes, Classes...>() && ...);
 }
-
-TEST(Class, EachClassInheritsFromExactlyTheClassesItDerivesFrom) {
-    ExpectEveryPair(TLayerClasses{});
-}
+static_assert(EachInheritsAsTheCompilerSees<TObject, TComponent, TControl, TWinControl, TPanel,
+                                            TImage, TTimer, TForm, TApplication, TForm1>(),
+              "a class table's parent is not the class it derives from");
 
 TEST(Class, AnObjectIsCastToItsClassAndItsAncestorsOnly) {
     THeadlessWindowSystem windowSystem;

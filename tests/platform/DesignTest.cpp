@@ -66,6 +66,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 class DesignTest : public testing::Test {
 protected:
+    // Where the forms are kept, first, so that it outlives them.
+    TTestForm* built = nullptr;
     THeadlessWindowSystem windowSystem;
     TApplication application{windowSystem, "toy"};
     std::vector<std::uint8_t> picture = MakeBmpFile(2, 2);
@@ -79,9 +81,8 @@ protected:
             {"dot.bmp", picture},
             {"broken.bmp", notAPicture},
         };
-        TTestForm* form = nullptr;
-        application.CreateForm(form, files);
-        return form;
+        application.CreateForm(built, files);
+        return built;
     }
 
     std::vector<TEmbeddedFile> files;

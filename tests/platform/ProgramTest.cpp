@@ -84,10 +84,12 @@ TEST_F(Program, OutlivesALoopThatReturnsAtOnce) {
     ASSERT_GE(log.size(), 2u);
     EXPECT_EQ(log[log.size() - 2], "stop timer");
     EXPECT_EQ(log.back(), "gone");
+    EXPECT_EQ(Form1, nullptr) << "expected the program's global forgotten with its form";
 }
 
 void CreateFormOfMissingDesign(TApplication& application) {
-    TForm* form = nullptr;
+    // Kept as a program keeps its form, for longer than the application.
+    static TForm* form = nullptr;
     application.CreateForm(form, TFormDesign{"Missing.design", {}});
 }
 

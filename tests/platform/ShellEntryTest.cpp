@@ -66,7 +66,8 @@ TEST_F(ShellEntry, RunsTheToyUnderTheTitleOnTheShellsWindowSystemAsWrapped) {
 
 TEST_F(ShellEntry, WhatStopsTheStartIsOneLineAndStatusOne) {
     const auto missingDesign = [](TApplication& application) {
-        TForm* form = nullptr;
+        // Kept as a program keeps its form, for longer than the application.
+        static TForm* form = nullptr;
         application.CreateForm(form, TFormDesign{"Missing.design", {}});
     };
     TShellStart noWindows = Start();

@@ -11,9 +11,10 @@
 // The toy built from its real design data, on a headless window system whose clock the test
 // moves. Ticks arrive every 10 ms.
 struct TToy {
+    // Declared first, so that it outlives the form it is kept in.
+    TForm1* form = nullptr;
     THeadlessWindowSystem windowSystem;
     TApplication application{windowSystem, "tanktoy"};
-    TForm1* form = nullptr;
 
     TToy() { application.CreateForm(form); }
 

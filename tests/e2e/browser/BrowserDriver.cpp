@@ -302,8 +302,6 @@ const char* TBrowserDriver::Lacks(TAbility ability) const {
     case TAbility::LosingItsDisplayServer:
         return "a page has no display server of its own: its browser killed would test the "
                "bridge, not the page";
-    case TAbility::StartingOnAnUnheldDisplay:
-        return "a page starts no program and names no display";
     case TAbility::TurningAWheel:
         // Chromium's phone emulation also scales a wheel's pixels by a factor of its own.
         return m_screen == TScreen::Phone ? "a phone's touch screen has no mouse wheel" : nullptr;

@@ -7,6 +7,7 @@
 #include "KitGTest.h"
 #include "ProgramEnvironment.h"
 #include "ScratchDirectory.h"
+#include "SuiteSettings.h"
 #include "Waiting.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ class TPage {
 public:
     // The users' page, or the one in folder, in the context, with the bridge's further options.
     TPage(const TContext& context, std::vector<std::string> options = {},
-          const fs::path& page = TANKTOY_PROGRAM) {
+          const fs::path& page = SuiteSetting("toy")) {
         std::vector<std::string> arguments{"--page",   page.string(),
                                            "--width",  std::to_string(context.Width),
                                            "--height", std::to_string(context.Height),
@@ -337,7 +338,7 @@ TEST(FingerOnScrollBars, DragsTheThumbWhichScrollsWhenLetGoAndTapsTheArrows) {
 
 // The folder's files copied to the test's own, to serve as a build that can change.
 fs::path CopyOfPage(const fs::path& into) {
-    const fs::path folder = fs::path(TANKTOY_PROGRAM).parent_path();
+    const fs::path folder = SuiteSetting("toy").parent_path();
     fs::create_directories(into);
     fs::copy(folder, into, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     return into / "index.html";
@@ -414,7 +415,7 @@ TEST(Page, SaysWhyWhereverItCannotRun) {
 }
 
 TEST(Page, SaysWhatItNeedsWithJavaScriptOff) {
-    std::ifstream in(TANKTOY_PROGRAM);
+    std::ifstream in(SuiteSetting("toy"));
     std::stringstream page;
     page << in.rdbuf();
     const std::string text = page.str();

@@ -52,7 +52,7 @@ protected:
         TBehaviourTest::SetUp();
         Phone().KeepScreen(GetParam().Size);
         ASSERT_TRUE(Verdict(
-            Driver().Start({.Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}})));
+            Driver().Start({.Program = SuiteSetting("toy"), .Arguments = {}, .CopyNamed = {}})));
     }
 
     // This binary's MakeDriver makes a browser driver, always.
@@ -76,7 +76,7 @@ protected:
         const TPoint inView = view.Viewport - *view.PanelPlace;
         const TPoint size{std::min(inView.X, Layout().PanelSize.X),
                           std::min(inView.Y, Layout().PanelSize.Y)};
-        TPixels panel = client->Part(*view.PanelPlace, size);
+        TPixels panel = kit::Part(*client, *view.PanelPlace, size);
         return TLook{*std::move(client), view, std::move(panel)};
     }
     using TLookCheck = std::function<testing::AssertionResult(const TLook&)>;

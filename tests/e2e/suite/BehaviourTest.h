@@ -5,6 +5,7 @@
 #include "ModelView.h"
 #include "PanelView.h"
 #include "Pictures.h"
+#include "SuiteSettings.h"
 #include "ToyDriver.h"
 #include "Waiting.h"
 
@@ -34,7 +35,7 @@ protected:
 
     // Starts the program and waits until its window is shown and has the keyboard.
     void Start(const TStartOptions& options = {
-                   .Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}});
+                   .Program = SuiteSetting("toy"), .Arguments = {}, .CopyNamed = {}});
     void Tap(std::initializer_list<TKey> keys) { Tap(std::vector<TKey>(keys)); }
     void Tap(const std::vector<TKey>& keys) { m_driver->Tap(keys); }
     void Chord(std::initializer_list<TKey> keys) { m_driver->Chord(std::vector<TKey>(keys)); }

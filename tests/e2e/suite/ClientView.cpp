@@ -7,7 +7,7 @@ int FirstNotFace(const kit::TPixels& pixels, kit::TPoint start, kit::TPoint step
     const kit::TRgb face = pixels.At(0, 0);
     kit::TPoint at = start;
     for (int i = 0; i < end; ++i, at = at + step)
-        if (pixels.At(at) != face)
+        if (kit::At(pixels, at) != face)
             return i;
     return end;
 }

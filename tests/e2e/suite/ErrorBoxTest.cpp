@@ -17,8 +17,9 @@ class ErrorBox : public TBehaviourTest {
 protected:
     void SetUp() override {
         TBehaviourTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(
-            Start({.Program = REFUSING_TIMERS_PROGRAM, .Arguments = {}, .CopyNamed = kCopyNamed}));
+        ASSERT_NO_FATAL_FAILURE(Start({.Program = SuiteSetting("refusing-timers"),
+                                       .Arguments = {},
+                                       .CopyNamed = kCopyNamed}));
     }
 
     // Sends keys and follows them in the model.

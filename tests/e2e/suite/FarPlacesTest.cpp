@@ -1,5 +1,8 @@
-// The tank and the shot driven across the 32-bit limits, far off the panel, in a real window:
-// the test build of the program starts its tank where it is told.
+// The tank and the shot driven across the 32-bit limits, far off the panel, in a real window: the
+// test build of the program starts its tank where it is told. The layer's, the Qt window's and the
+// random run's tests pin what is drawn there and how the handlers move; this is the one check of
+// each shell's own way with far places (the areas it is told to show afresh, the program's start
+// from them) and of the program ending with no fault from there.
 #include "BehaviourTest.h"
 
 #include <cstdint>
@@ -10,29 +13,7 @@ namespace {
 constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
 
-struct TFarPlace {
-    const char* Name;
-    std::int32_t Left;
-    std::int32_t Top;
-    // The arrow key that drives the tank across the nearby limit.
-    TKey Across;
-    TKey Back;
-};
-
-void PrintTo(const TFarPlace& place, std::ostream* out) {
-    *out << place.Name << " (" << place.Left << ',' << place.Top << ')';
-}
-
-// 40 pixels short of a limit, in a row or column that crosses the panel: a shot fired across it
-// passes the limit within a few steps, and 20 key-downs take the tank 80 pixels on.
-const TFarPlace kFarPlaces[] = {
-    {"NearTheHighestLeft", kMost - 40, 100, TKey::Right, TKey::Left},
-    {"NearTheLowestLeft", kLeast + 40, 100, TKey::Left, TKey::Right},
-    {"NearTheHighestTop", 200, kMost - 40, TKey::Down, TKey::Up},
-    {"NearTheLowestTop", 200, kLeast + 40, TKey::Up, TKey::Down},
-};
-
-class FarPlaces : public TBehaviourTest, public testing::WithParamInterface<TFarPlace> {
+class FarPlaces : public TBehaviourTest {
 protected:
     // Whatever the keys did, once the program has handled them and painted its panel afresh,
     // nothing is drawn on it.
@@ -45,24 +26,27 @@ protected:
     }
 };
 
-TEST_P(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
-    const TFarPlace& place = GetParam();
+// Driven across a limit, the tank comes out by the other: so from 40 pixels short of the highest
+// left and the lowest top, 20 key-downs right and 20 up take it past all four, and shots fired at
+// each pass their limit within a few steps.
+TEST_F(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
     ASSERT_NO_FATAL_FAILURE(
-        Start({.Program = FAR_PLACES_PROGRAM,
-               .Arguments = {std::to_string(place.Left), std::to_string(place.Top)},
+        Start({.Program = SuiteSetting("far-places"),
+               .Arguments = {std::to_string(kMost - 40), std::to_string(kLeast + 40)},
                .CopyNamed = {}}));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter({}, "at the start"));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter({TKey::Up, TKey::Space}, "fired up"));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter({TKey::Right, TKey::Space}, "fired right"));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter({TKey::Down, TKey::Space}, "fired down"));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter({TKey::Left, TKey::Space}, "fired left"));
-
-    std::vector<TKey> across(20, place.Across);
-    across.push_back(TKey::Space);
-    ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter(across, "driven across the limit, fired on"));
-    std::vector<TKey> back(20, place.Back);
-    back.push_back(TKey::Space);
-    ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter(back, "driven back, fired back"));
+    for (const auto& [key, what] : {std::pair{TKey::Right, "driven right across the limits"},
+                                    {TKey::Up, "driven up across the limits"},
+                                    {TKey::Left, "driven back left"},
+                                    {TKey::Down, "driven back down"}}) {
+        std::vector<TKey> keys(20, key);
+        keys.push_back(TKey::Space);
+        ASSERT_NO_FATAL_FAILURE(ExpectNothingDrawnAfter(keys, what));
+    }
 
     // No fault on the way: the program closes as usual, with nothing on stderr, where a
     // sanitizer would report.
@@ -73,10 +57,5 @@ TEST_P(FarPlaces, TheTankAndItsShotsCrossTheLimitsWithNothingDrawnAndNoFault) {
     EXPECT_TRUE(exit->Succeeded()) << Process().Describe();
     EXPECT_EQ(Process().Errors(), "") << "expected nothing on stderr";
 }
-
-INSTANTIATE_TEST_SUITE_P(Limits, FarPlaces, testing::ValuesIn(kFarPlaces),
-                         [](const testing::TestParamInfo<TFarPlace>& info) {
-                             return std::string(info.param.Name);
-                         });
 
 } // namespace

@@ -50,7 +50,7 @@ protected:
     }
 
     // The part of the client area that the bars leave.
-    TPixels Visible() const { return m_client->Part({0, 0}, m_view.Viewport); }
+    TPixels Visible() const { return kit::Part(*m_client, {0, 0}, m_view.Viewport); }
 
     std::optional<TPixels> m_client;
     TClientView m_view;

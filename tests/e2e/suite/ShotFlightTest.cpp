@@ -104,7 +104,7 @@ void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
 
         const std::optional<TPoint> shot = kit::FindShot(*panel, Pictures());
         if (!shot) {
-            const int red = Survey(*panel, kit::IsRed).Count;
+            const int red = kit::Survey(*panel, kit::IsRed).Count;
             if (red == 0 && !flight.Sightings.empty())
                 gone = after;
             if (red != 0)
@@ -132,7 +132,7 @@ void ShotFlight::WatchFlight(bool firstShot, TFlightSeen& flight) {
         if (table.Screenshot && !m_screenshotTaken && along >= 48 * kStep) {
             const auto screenshot = Driver().Screenshot();
             ASSERT_TRUE(screenshot);
-            kit::WritePng(*screenshot, OUTPUT_DIR "/" SCREENSHOT_NAME, Driver().Scratch());
+            WritePng(*screenshot, SuiteSetting("screenshot"));
             m_screenshotTaken = true;
         }
         std::this_thread::sleep_for(2ms);

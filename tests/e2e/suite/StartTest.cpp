@@ -51,7 +51,7 @@ TEST_F(Start, ThePanelIsBevelledWithTheTankFacingUpAtItsPlaceAndNoShot) {
             return Verdict(bevel);
         if (auto tank = kit::TankShown(panel, Pictures(), TToyModel::Up, {104, 48}); !tank)
             return Verdict(tank);
-        if (Survey(panel, kit::IsRed).Count != 0)
+        if (kit::Survey(panel, kit::IsRed).Count != 0)
             return testing::AssertionFailure()
                    << "expected no shot; saw " << kit::DescribeRed(panel);
         return testing::AssertionSuccess();

@@ -43,8 +43,6 @@ enum class TAbility {
     DestroyingTheWindowFromOutside,
     // A display server of the program's own, which can go away under it.
     LosingItsDisplayServer,
-    // Starting the program on a display that no server holds.
-    StartingOnAnUnheldDisplay,
     // A mouse's wheel turned over the client area.
     TurningAWheel,
 };
@@ -148,10 +146,6 @@ public:
     virtual void DestroyWindow() { throw Lacking(TAbility::DestroyingTheWindowFromOutside); }
     // Ends the display server at once, as a crash would.
     virtual void KillDisplayServer() { throw Lacking(TAbility::LosingItsDisplayServer); }
-    // Settings (NAME=value) that name a display no server holds.
-    virtual std::vector<std::string> UnheldDisplay() const {
-        throw Lacking(TAbility::StartingOnAnUnheldDisplay);
-    }
 
     // Why this desktop cannot do what a check needs, in its own words; nullptr where it can. A
     // check that needs it is skipped with this reason; a driver that lacks an ability leaves out

@@ -222,9 +222,6 @@ public:
         return TOutcome::Passed();
     }
     void KillDisplayServer() override { m_desktop->KillCompositor(); }
-    std::vector<std::string> UnheldDisplay() const override {
-        return {"WAYLAND_DISPLAY=tanktoy-held-by-none", "QT_QPA_PLATFORM=wayland"};
-    }
     const char* Lacks(TAbility ability) const override {
         switch (ability) {
         case TAbility::PlacingItsWindow:
@@ -233,7 +230,6 @@ public:
         case TAbility::DestroyingTheWindowFromOutside:
             return "a Wayland window is its own client's: no other client can destroy it";
         case TAbility::LosingItsDisplayServer:
-        case TAbility::StartingOnAnUnheldDisplay:
         case TAbility::TurningAWheel:
             return nullptr;
         }

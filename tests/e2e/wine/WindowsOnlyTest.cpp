@@ -53,7 +53,7 @@ TEST_P(ShowCommand, OpensTheWindowMaximisedFor3MinimisedWithoutTheKeyboardFor7No
     const std::string shown = GetParam().Shown;
     Wine().SetShowCommand(GetParam().Requested);
     ASSERT_TRUE(
-        Verdict(Wine().Launch({.Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}})));
+        Verdict(Wine().Launch({.Program = SuiteSetting("toy"), .Arguments = {}, .CopyNamed = {}})));
     EXPECT_TRUE(WaitForWindows([&](const TWindowsWindow& window) { return window.Shown == shown; },
                                "the window shown " + shown));
     EXPECT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Requested, ShowCommand, testing::ValuesIn(kShowCases),
 // (which the suite's start asks for).
 TEST_F(WindowsOnly, TheFirstKeyDownAfterStartReachesTheToyWithNoClick) {
     ASSERT_TRUE(
-        Verdict(Wine().Launch({.Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}})));
+        Verdict(Wine().Launch({.Program = SuiteSetting("toy"), .Arguments = {}, .CopyNamed = {}})));
     ASSERT_TRUE(kit::WaitFor(kShowDeadline, [&]() -> testing::AssertionResult {
         if (Wine().HasKeyboard())
             return testing::AssertionSuccess();
@@ -152,7 +152,7 @@ TEST_F(WindowsOnly, At192DotsPerInchTheWindowAndThePicturesAreDoubledPixelForPix
     Wine().SetLogPixels(192);
     // Not the suite's start, which waits for the window's outer size at 96 dots per inch.
     ASSERT_TRUE(
-        Verdict(Wine().Launch({.Program = TANKTOY_PROGRAM, .Arguments = {}, .CopyNamed = {}})));
+        Verdict(Wine().Launch({.Program = SuiteSetting("toy"), .Arguments = {}, .CopyNamed = {}})));
     // The test's screen, 1280 pixels wide, is too narrow for the doubled width, which the
     // window manager cuts to the screen: the height tells.
     const int doubledHeight = 2 * Layout().WindowSize.Y;

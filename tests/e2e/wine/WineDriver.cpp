@@ -241,9 +241,6 @@ const char* TWineDriver::Lacks(TAbility ability) const {
     case TAbility::LosingItsDisplayServer:
         return "a Windows program has no display server: when Wine loses its X server, Xlib ends "
                "the process, saying so in its own words";
-    case TAbility::StartingOnAnUnheldDisplay:
-        return "a Windows program names no display: Wine opens the X display for it, and it is "
-               "Wine that would say it cannot";
     case TAbility::TurningAWheel:
         return nullptr;
     }

@@ -1,13 +1,14 @@
-// The behaviour suite's driver for one architecture's Windows build, whose paths this test
-// program is built with.
+// The behaviour suite's driver for one architecture's Windows build, whose paths the
+// test program is given on its command line.
+#include "SuiteSettings.h"
 #include "WineDriver.h"
 
 std::unique_ptr<TToyDriver> MakeDriver() {
     return std::make_unique<TWineDriver>(TWindowsBuild{
-        .Toy = TANKTOY_PROGRAM,
-        .RefusingTimers = REFUSING_TIMERS_PROGRAM,
-        .FarPlaces = FAR_PLACES_PROGRAM,
-        .Probe = PROBE_PROGRAM,
-        .WinePrefix = WINE_PREFIX,
+        .Toy = SuiteSetting("toy"),
+        .RefusingTimers = SuiteSetting("refusing-timers"),
+        .FarPlaces = SuiteSetting("far-places"),
+        .Probe = SuiteSetting("probe"),
+        .WinePrefix = SuiteSetting("wine-prefix"),
     });
 }

@@ -275,15 +275,3 @@ void TX11Driver::KillDisplayServer() {
     StopKeyWatch();
     m_desktop.KillServer();
 }
-
-std::vector<std::string> TX11Driver::UnheldDisplay() const {
-    // A display number that no X server here holds: neither its lock file nor its socket.
-    const auto held = [](const std::string& name) {
-        const auto files = XServerFiles(name);
-        return std::filesystem::exists(files[0]) || std::filesystem::exists(files[1]);
-    };
-    int number = 517;
-    while (held(":" + std::to_string(number)))
-        ++number;
-    return {"DISPLAY=:" + std::to_string(number)};
-}

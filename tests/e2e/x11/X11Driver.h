@@ -49,7 +49,6 @@ public:
     kit::TOutcome Close() override;
     void DestroyWindow() override;
     void KillDisplayServer() override;
-    std::vector<std::string> UnheldDisplay() const override;
     // The icons the toy's window carries (_NET_WM_ICON): for each, its width and height, then
     // its pixels as ARGB, row by row.
     std::vector<unsigned long> WindowIcons() const;

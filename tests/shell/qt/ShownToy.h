@@ -16,9 +16,10 @@
 
 // The toy in its Qt window on the offscreen platform.
 struct TShownToy {
+    // Declared first, so that it outlives the form it is kept in.
+    TForm1* form = nullptr;
     TQtWindowSystem windowSystem;
     TApplication application{windowSystem, "tanktoy"};
-    TForm1* form = nullptr;
     TFormWindow* window = nullptr;
 
     TShownToy() {

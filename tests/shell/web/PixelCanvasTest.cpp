@@ -18,10 +18,10 @@ std::array<std::uint8_t, 4> BytesAt(const TFrameBuffer& buffer, std::int64_t x, 
 
 // A 3 x 2 picture whose pixels are 0xff0000XY for column X and row Y.
 TBitmap Numbered() {
-    TPixels pixels{3, 2, {}};
-    for (std::uint32_t y = 0; y < 2; ++y)
-        for (std::uint32_t x = 0; x < 3; ++x)
-            pixels.Rows.push_back(0xff000000u | x << 4 | y);
+    TPixels pixels(3, 2);
+    for (std::uint8_t y = 0; y < 2; ++y)
+        for (std::uint8_t x = 0; x < 3; ++x)
+            pixels.Set(x, y, {0, 0, static_cast<std::uint8_t>(x << 4 | y)});
     return TBitmap::FromBmpFile(EncodeBmp(pixels));
 }
 

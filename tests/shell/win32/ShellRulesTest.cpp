@@ -15,13 +15,11 @@ TEST(StartUp, OnlyMaximisedAndMinimisedWithoutActivationAreTakenFromTheStarter) 
         EXPECT_EQ(MainWindowShowCommand(c.requested), c.shown) << "requested " << c.requested;
 }
 
-TEST(StartUp, PixelsScaleByWholeMultiplesOf96Dpi) {
-    const struct {
-        int dpi;
-        std::int64_t scale;
-    } cases[] = {{0, 1}, {72, 1}, {96, 1}, {144, 1}, {191, 1}, {192, 2}, {288, 3}};
-    for (const auto& c : cases)
-        EXPECT_EQ(PixelScaleForDpi(c.dpi), c.scale) << c.dpi << " dpi";
+// The rule over ratios is the layer's, and its tests'; here, that the screen's resolution is
+// taken as a ratio to 96 dots per inch.
+TEST(StartUp, PixelsScaleByTheResolutionOver96Dpi) {
+    EXPECT_EQ(PixelScaleForDpi(191), 1);
+    EXPECT_EQ(PixelScaleForDpi(192), 2);
 }
 
 TEST(Utf16, TextSurvivesTheWayToTheWindowsApiAndBack) {
