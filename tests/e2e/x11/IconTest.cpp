@@ -26,13 +26,12 @@ TEST_F(Icon, TheWindowCarriesTheApplicationsIconAsThePicturesDrawIt) {
     }
     ASSERT_LE(at + 2 + size * size, icons.size())
         << "expected an icon of " << size << " x " << size << "; saw" << sizes;
-    const TDrawing drawn = DrawAppIcon(size);
+    const TPixels drawn = DrawAppIcon(size);
     int differing = 0;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
             const TRgb colour = drawn.At(x, y);
-            const unsigned long argb =
-                0xff000000UL | (colour.Red << 16U) | (colour.Green << 8U) | colour.Blue;
+            const unsigned long argb = colour.Word();
             // Xlib hands each 32-bit item over as a long, sign and all.
             const unsigned long shown =
                 icons[at + 2 + static_cast<std::size_t>(y * size + x)] & 0xffffffffUL;
