@@ -33,6 +33,10 @@ const std::filesystem::path kMetainfo = "usr/share/metainfo/" + kAppId + ".metai
 const std::filesystem::path kManualPage = "usr/share/man/man6/tanktoy.6.gz";
 const std::filesystem::path kProgram = "usr/games/tanktoy";
 constexpr std::chrono::milliseconds kToolDeadline = 200s;
+// The program's first start on Qt's Wayland plugin, under a weston started just before, reads its
+// plugins and fonts afresh: on a machine with every core busy that has taken more than the
+// kit's start deadline.
+constexpr std::chrono::milliseconds kWaylandStartDeadline = 120s;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -386,7 +390,7 @@ void Desktop::OnWaylandFiledUnderTheMenuEntrysName() {
     // weston labels it "top-level window 'Form1' of APP_ID".
     const std::string labelStart = "top-level window 'Form1' of ";
     std::string appId;
-    const TOutcome shown = WaitFor(kStartDeadline, [&] {
+    const TOutcome shown = WaitFor(kWaylandStartDeadline, [&] {
         if (!toy.Running())
             return TOutcome::Failed() << "the program ended: " << toy.Describe();
         for (const TSceneView& view : desktop.Scene())
