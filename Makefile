@@ -85,9 +85,11 @@ web-build: web-configure
 web: web-build
 	python3 -u -m http.server --bind 127.0.0.1 --directory $(WEBDIR)/web 0
 
-# The layer's, the toy's and the web shell's unit tests, built as WebAssembly, under node.
+# The layer's, the toy's and the web shell's unit tests, built as WebAssembly, under node; then
+# the page built again in a folder whose path has spaces and letters beyond ASCII.
 test-web-unit: web-build
 	$(CTEST) $(WEBDIR) -L unit
+	$(CTEST) $(WEBDIR) -L build
 
 # The page's tests in a headless Chromium, driven from this machine: built by its own compiler in
 # a folder of their own, given the web build's folder, which it reads once that is configured and
@@ -201,7 +203,9 @@ CPPCHECK = cppcheck -j $(JOBS) --quiet --library=googletest --enable=warning,per
 # sources that drive Wine (the wine folders), the web sources (the web folders) and those that
 # drive the browser (the browser folder).
 NOT_LINUX = '/win32/\|/wine/\|/web/\|/browser/'
-WINE_SOURCES = git ls-files '*/wine/*.cpp' | grep -v '^tests/e2e/wine/probe/'
+# The project's files by patterns, from git or, in the unpacked source archive, from the folder.
+SOURCE_FILES = bash scripts/source-files
+WINE_SOURCES = $(SOURCE_FILES) '*/wine/*.cpp' | grep -v '^tests/e2e/wine/probe/'
 HAVE_WINDOWS = $(shell command -v x86_64-w64-mingw32-g++ >/dev/null && echo yes)
 HAVE_WEB = $(shell command -v em++ >/dev/null && echo yes)
 
@@ -219,7 +223,7 @@ lint-linux: SHELL := bash
 lint-linux: .SHELLFLAGS := -o pipefail -c
 lint-linux: configure-clang
 	$(call generate-sources,$(CLANGDIR))
-	git ls-files '*.cpp' | grep -v $(NOT_LINUX) | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
+	$(SOURCE_FILES) '*.cpp' | grep -v $(NOT_LINUX) | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
 
 # The sources that drive Wine, through the database of the build of their window tests; the
@@ -253,15 +257,17 @@ lint-web: .SHELLFLAGS := -o pipefail -c
 lint-web: web-configure web-e2e-configure
 	$(call generate-sources,$(WEBDIR))
 	$(call generate-sources,$(WEB_E2E))
-	git ls-files '*/browser/*.cpp' | $(TIDY) -p $(WEB_E2E) 2>&1 | $(TIDY_QUIET)
-	git ls-files '*/web/*.cpp' | $(TIDY) -p $(WEBDIR) $(EMSCRIPTEN_TIDY) 2>&1 | $(TIDY_QUIET)
+	$(SOURCE_FILES) '*/browser/*.cpp' | $(TIDY) -p $(WEB_E2E) 2>&1 | $(TIDY_QUIET)
+	$(SOURCE_FILES) '*/web/*.cpp' | $(TIDY) -p $(WEBDIR) $(EMSCRIPTEN_TIDY) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(WEB_E2E)/compile_commands.json --file-filter='*/browser/*'
 	$(CPPCHECK) --project=$(WEBDIR)/compile_commands.json --file-filter='*/web/*' \
 	    --library=.cppcheck-emscripten.cfg
 
-# Fails on any source that `make format` would change.
+# Fails on any source that `make format` would change, and where it finds no source to check.
+format-check: SHELL := bash
+format-check: .SHELLFLAGS := -o pipefail -c
 format-check: setup-test
-	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	$(SOURCE_FILES) '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 # The handlers' figures, then the real window beside a bare Qt window and a bare Xlib window; all
 # go to docs/benchmarks.md.
@@ -302,8 +308,10 @@ release: setup-release
 	JOBS=$(JOBS) bash scripts/release
 
 # The release, then the same again from its source archive alone in build-release-check/: fails,
-# showing where, unless the two are the same bytes.
-release-check: setup-release
+# showing where, unless the two are the same bytes; then release/'s files tried as their users
+# meet them, the page in Chromium, the package's program and the Windows programs on an X server.
+# Those tries use the tests' tools, so it sets up what make test does.
+release-check: setup-test
 	JOBS=$(JOBS) bash scripts/release check
 
 # The README's set-up-and-run pairs, each in a new Debian 12 root of its own; skipped, saying so,
@@ -330,8 +338,10 @@ screenshot-windows: wine-e2e-build
 screenshot-web: setup-test web-build
 	bash scripts/web-screenshot $(WEBDIR)/web docs/screenshot-web.png
 
+format: SHELL := bash
+format: .SHELLFLAGS := -o pipefail -c
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	$(SOURCE_FILES) '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(SANITIZED) $(CLANGDIR) $(BENCHDIR) $(WINDIR32) $(WINDIR64) $(WINE_E2E) $(WEBDIR) $(WEB_E2E) \

@@ -2,7 +2,10 @@
 # description, its manual page and its licence. It needs no data files at run time.
 include(GNUInstallDirs)
 
-set(TANKTOY_APP_ID org.example.tanktoy)
+# The one name the desktop knows the toy by: the menu entry's file, the AppStream ID, and the
+# window's Wayland app_id, which the program sets to its title. The project has no domain of its
+# own to make a reverse-DNS name of.
+set(TANKTOY_APP_ID tanktoy)
 set(TANKTOY_DATA ${PROJECT_SOURCE_DIR}/data)
 find_program(GZIP gzip REQUIRED)
 include(${PROJECT_SOURCE_DIR}/cmake/ReleaseNotes.cmake)

@@ -11,7 +11,7 @@ install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comme
 
 install(FILES ${TANKTOY_PACKAGING}/copyright
     DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
-set(CPACK_PACKAGE_CONTACT "tanktoy developers <tanktoy@example.org>")
+set(CPACK_PACKAGE_CONTACT "tanktoy developers")
 # The changelog's entries are the release notes, the newest for the project's version.
 # (Not at the top of the build folder, where make would take it for the target of that name.)
 tanktoy_debian_changelog(${CMAKE_CURRENT_BINARY_DIR}/packaging/changelog "${CPACK_PACKAGE_CONTACT}")
@@ -47,7 +47,6 @@ set(CPACK_COMPONENTS_ALL toy debian)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://example.org/tanktoy/)
 # The libraries the program links are found by dpkg-shlibdeps; the Wayland plugin is loaded at
 # run time, so nothing finds it, and it is only needed on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

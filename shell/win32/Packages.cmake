@@ -2,7 +2,8 @@
 #   tanktoy.exe                          the program, stripped (and signed, given a certificate)
 #   LICENSE.txt                          the licence, with Windows line ends
 #   tanktoy-VERSION-win32|win64-setup.exe  the installer (NSIS)
-#   tanktoy-VERSION-win32|win64.zip       the bare program with its licence
+#   tanktoy-VERSION-win32|win64.zip       the bare program with its licence, in a folder named
+#                                        like the zip, so that two zips unpack side by side
 find_program(TANKTOY_MAKENSIS makensis REQUIRED)
 find_program(TANKTOY_ZIP zip REQUIRED)
 
@@ -50,10 +51,13 @@ add_custom_command(OUTPUT ${TANKTOY_INSTALLER}
     WORKING_DIRECTORY ${dist}
     COMMENT "Making the installer ${name}-setup.exe"
     VERBATIM)
-# -X leaves out the Unix file attributes, -j the folders: the archive holds the two files alone.
+# -X leaves out the extra file attributes: the archive holds the folder and its two files alone.
+set(zip_folder ${dist}/zip/${name})
 add_custom_command(OUTPUT ${TANKTOY_ZIP_FILE}
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${TANKTOY_ZIP_FILE}
-    COMMAND ${TANKTOY_ZIP} -q -X -j ${TANKTOY_ZIP_FILE} ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${TANKTOY_ZIP_FILE} ${zip_folder}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${zip_folder}
+    COMMAND ${CMAKE_COMMAND} -E copy ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT} ${zip_folder}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${dist}/zip ${TANKTOY_ZIP} -q -X -r ${TANKTOY_ZIP_FILE} ${name}
     DEPENDS ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT}
     COMMENT "Zipping ${name}.zip"
     VERBATIM)

@@ -58,7 +58,7 @@ if [[ -e $scratch/unpacked/usr/share/doc/tanktoy/LICENSE ]]; then
     fail "the package carries LICENSE beside its copyright file"
 fi
 
-metainfo=$scratch/unpacked/usr/share/metainfo/org.example.tanktoy.metainfo.xml
+metainfo=$scratch/unpacked/usr/share/metainfo/tanktoy.metainfo.xml
 grep -q '<project_license>MIT</project_license>' "$metainfo" ||
     fail "the AppStream description does not name the MIT licence"
 manual=$scratch/unpacked/usr/share/man/man6/tanktoy.6.gz

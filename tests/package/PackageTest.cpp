@@ -1,7 +1,7 @@
 // The Debian package as a desktop meets it: built by CPack from this build tree, checked by
 // lintian, unpacked, every file where the desktop looks for it and accepted by its validator, and
 // the program started from its menu entry's Exec line on a desktop of its own until it shows the
-// tank, then closed with Alt+F4.
+// tank, then closed with Alt+F4; on Wayland, its window filed under the menu entry's name.
 #include "ChildProcess.h"
 #include "Grab.h"
 #include "KitGTest.h"
@@ -10,6 +10,7 @@
 #include "Pictures.h"
 #include "ProgramEnvironment.h"
 #include "ScratchDirectory.h"
+#include "WaylandDesktop.h"
 #include "X11Desktop.h"
 
 #include <X11/keysym.h>
@@ -26,12 +27,16 @@ using namespace kit;
 
 namespace {
 
-const std::string kAppId = "org.example.tanktoy";
+const std::string kAppId = "tanktoy";
 const std::filesystem::path kMenuEntry = "usr/share/applications/" + kAppId + ".desktop";
 const std::filesystem::path kMetainfo = "usr/share/metainfo/" + kAppId + ".metainfo.xml";
 const std::filesystem::path kManualPage = "usr/share/man/man6/tanktoy.6.gz";
 const std::filesystem::path kProgram = "usr/games/tanktoy";
 constexpr std::chrono::milliseconds kToolDeadline = 200s;
+// The program's first start on Qt's Wayland plugin, under a weston started just before, reads its
+// plugins and fonts afresh: on a machine with every core busy that has taken more than the
+// kit's start deadline.
+constexpr std::chrono::milliseconds kWaylandStartDeadline = 120s;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -143,7 +148,11 @@ protected:
     void ExpectMenuEntryValid();
     void ExpectAppStreamDescriptionValid();
     void ExpectManualPageReadable();
+    // The menu entry's command, its program found on a user's path with the package's folders:
+    // the command, and that path.
+    std::pair<std::vector<std::string>, std::string> MenuEntryCommand();
     void StartFromTheMenuEntryAndCloseWithAltF4();
+    void OnWaylandFiledUnderTheMenuEntrysName();
 
     TScratchDirectory m_scratch;
     int m_tools{0};
@@ -179,8 +188,7 @@ void Desktop::ExpectControlFields() {
         {"Package", "^tanktoy$", "tanktoy"},
         {"Section", "^games$", "games"},
         {"Priority", "^optional$", "optional"},
-        {"Maintainer", "^[^<>]+ <[^@<>]+@[^@<>]+>$", "a name and a mail address"},
-        {"Homepage", "^https://", "an https address"},
+        {"Maintainer", "^tanktoy developers$", "the developers, who have no address of their own"},
         {"Recommends", "(^|, )qt6-wayland($|[ ,])", "qt6-wayland, the Qt plugin for Wayland"},
         {"Depends", R"(libc6 \(>= [^)]+\))",
          "found by dpkg-shlibdeps, naming libc6 with a version"},
@@ -240,7 +248,9 @@ void Desktop::ExpectMenuEntryValid() {
 void Desktop::ExpectAppStreamDescriptionValid() {
     const std::filesystem::path metainfo = m_root / kMetainfo;
     const TToolRun validate =
-        RunTool({"appstreamcli", "validate", "--no-net", "--pedantic", metainfo});
+        // Its ID is the menu entry's name, which is no reverse-DNS name: the project has no domain.
+        RunTool({"appstreamcli", "validate", "--no-net", "--pedantic",
+                 "--override=cid-desktopapp-is-not-rdns=info", metainfo});
     EXPECT_TRUE(validate.Succeeded) << "expected appstreamcli validate --no-net to accept /"
                                     << kMetainfo.string() << "; it said: " << validate.Said();
     std::smatch launchable;
@@ -259,24 +269,41 @@ void Desktop::ExpectManualPageReadable() {
         << " with NAME and EXIT STATUS and no warning; it said: " << man.Errors.substr(0, 500);
 }
 
-void Desktop::StartFromTheMenuEntryAndCloseWithAltF4() {
-    const std::string entry = ReadFile(m_root / kMenuEntry);
-    const std::string exec = EntryValue(entry, "Exec");
+std::pair<std::vector<std::string>, std::string> Desktop::MenuEntryCommand() {
+    const std::string exec = EntryValue(ReadFile(m_root / kMenuEntry), "Exec");
     std::vector<std::string> command = ExecCommand(exec);
-    ASSERT_FALSE(command.empty()) << "the menu entry has no command in Exec=" << exec;
+    if (command.empty())
+        throw std::runtime_error("the menu entry has no command in Exec=" + exec);
     // A user's path, with the package's folders where an installed package has them.
     const std::string path = (m_root / "usr/games").string() + ":" + (m_root / "usr/bin").string() +
                              ":/usr/local/bin:/usr/bin:/bin";
     const auto program = FindOnPath(command[0], path);
-    ASSERT_TRUE(program) << "Exec=" << exec << " names no program on " << path;
+    if (!program)
+        throw std::runtime_error("Exec=" + exec + " names no program on " + path);
     command[0] = program->string();
+    return {command, path};
+}
 
-    TX11Desktop desktop;
-    std::vector<std::string> environment =
-        ProgramEnvironment(desktop.Scratch(), {"DISPLAY=" + desktop.DisplayName()});
+// The environment for a program of the package on a desktop of the test's own, with the path
+// its command was found on.
+std::vector<std::string> EnvironmentWithPath(const std::filesystem::path& scratch,
+                                             const std::vector<std::string>& settings,
+                                             const std::string& path) {
+    std::vector<std::string> environment = ProgramEnvironment(scratch, settings);
     std::erase_if(environment,
                   [](const std::string& setting) { return setting.starts_with("PATH="); });
     environment.push_back("PATH=" + path);
+    return environment;
+}
+
+void Desktop::StartFromTheMenuEntryAndCloseWithAltF4() {
+    const std::string entry = ReadFile(m_root / kMenuEntry);
+    const std::string exec = EntryValue(entry, "Exec");
+    const auto [command, path] = MenuEntryCommand();
+
+    TX11Desktop desktop;
+    const std::vector<std::string> environment =
+        EnvironmentWithPath(desktop.Scratch(), {"DISPLAY=" + desktop.DisplayName()}, path);
     TChildProcess toy(TChildProcess::TStart{
         .Arguments = command,
         .Environment = environment,
@@ -348,11 +375,46 @@ void Desktop::StartFromTheMenuEntryAndCloseWithAltF4() {
     EXPECT_TRUE(exit->Succeeded()) << "expected status 0 after Alt+F4; " << toy.Describe();
 }
 
+// A Wayland desktop finds a window's menu entry, and with it its icon and name, by the window's
+// app id: the program's must be the menu entry's file name.
+void Desktop::OnWaylandFiledUnderTheMenuEntrysName() {
+    const auto [command, path] = MenuEntryCommand();
+    TWaylandDesktop desktop;
+    TChildProcess toy(TChildProcess::TStart{
+        .Arguments = command,
+        .Environment = EnvironmentWithPath(desktop.Scratch(), desktop.ProgramSettings(), path),
+        .Output = desktop.Scratch() / "toy.out",
+        .Errors = desktop.Scratch() / "toy.err",
+        .Descriptor3 = std::nullopt,
+    });
+    // weston labels it "top-level window 'Form1' of APP_ID".
+    const std::string labelStart = "top-level window 'Form1' of ";
+    std::string appId;
+    const TOutcome shown = WaitFor(kWaylandStartDeadline, [&] {
+        if (!toy.Running())
+            return TOutcome::Failed() << "the program ended: " << toy.Describe();
+        for (const TSceneView& view : desktop.Scene())
+            if (view.Role == "xdg_toplevel" && view.Pid == toy.Pid() &&
+                view.Label.starts_with(labelStart)) {
+                appId = view.Label.substr(labelStart.size());
+                return TOutcome::Passed();
+            }
+        return TOutcome::Failed() << "expected weston to show the window 'Form1' of the program "
+                                     "started from the menu entry";
+    });
+    ASSERT_TRUE(Verdict(shown));
+    EXPECT_EQ(appId + ".desktop", kMenuEntry.filename().string())
+        << "the window's app id, beside the menu entry's file name";
+}
+
 TEST_F(Desktop, DebianPackage) {
     ASSERT_NO_FATAL_FAILURE(BuildPackage());
-    // lintian takes longest; it runs while the rest is checked. Its errors and warnings fail.
+    // lintian takes longest; it runs while the rest is checked. Its errors and warnings fail, but
+    // for the two that ask the maintainer and the changelog's signature for a mail address, which
+    // the project does not have.
     const auto lintian =
-        StartTool({"lintian", "--fail-on", "error,warning", "--display-info", m_package});
+        StartTool({"lintian", "--fail-on", "error,warning", "--display-info", "--suppress-tags",
+                   "malformed-contact,syntax-error-in-debian-changelog", m_package});
     ExpectControlFields();
     ASSERT_NO_FATAL_FAILURE(Unpack());
     ExpectFilesWhereTheDesktopLooks();
@@ -360,6 +422,7 @@ TEST_F(Desktop, DebianPackage) {
     ExpectAppStreamDescriptionValid();
     ExpectManualPageReadable();
     StartFromTheMenuEntryAndCloseWithAltF4();
+    OnWaylandFiledUnderTheMenuEntrysName();
 
     const TToolRun lint = Finish(*lintian);
     EXPECT_TRUE(lint.Succeeded) << "expected lintian to report no errors and no warnings; it said: "

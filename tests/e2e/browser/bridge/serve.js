@@ -1,9 +1,9 @@
 'use strict';
 // A static server of one folder on 127.0.0.1 at a free port, as any web server would serve the
-// page: each file with its type, nothing outside the folder, nothing cached. A test can have it
-// serve the folder under a sub-path of the site (at), send a Content-Security-Policy with every
-// file (policy), send the .wasm with another type (wasmType) or refuse it with a status
-// (wasmStatus).
+// page: each file with its type, a folder by its index.html, nothing outside the folder, nothing
+// cached. A test can have it serve the folder under a sub-path of the site (at), send a
+// Content-Security-Policy with every file (policy), send the .wasm with another type (wasmType)
+// or refuse it with a status (wasmStatus).
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -26,6 +26,8 @@ function serve(root, { policy = '', wasmType = '', wasmStatus = 0, at = '' } = {
       const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
       if (pathname.startsWith(at + '/'))
         file = path.join(root, path.normalize(pathname.slice(at.length)));
+      // A folder's address is its index page, as web servers have it.
+      if (file.endsWith(path.sep)) file += 'index.html';
     } catch {
       // A path that is not percent-encoded as it should be.
     }
