@@ -22,6 +22,12 @@ install(FILES ${TANKTOY_DATA}/${TANKTOY_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT toy)
 install(FILES ${TANKTOY_METAINFO}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT toy)
+# The application's icon, which the program's windows also carry, under the menu entry's name.
+foreach(size 192 512)
+    install(FILES ${PROJECT_SOURCE_DIR}/pictures/icon-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${TANKTOY_APP_ID}.png COMPONENT toy)
+endforeach()
 # The Debian package carries the licence in its copyright file instead, as Debian asks.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT licence)
 

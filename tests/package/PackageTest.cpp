@@ -32,6 +32,9 @@ const std::filesystem::path kMenuEntry = "usr/share/applications/" + kAppId + ".
 const std::filesystem::path kMetainfo = "usr/share/metainfo/" + kAppId + ".metainfo.xml";
 const std::filesystem::path kManualPage = "usr/share/man/man6/tanktoy.6.gz";
 const std::filesystem::path kProgram = "usr/games/tanktoy";
+// The application's icon, in the sizes the pictures' generator draws, where icon themes look.
+const std::filesystem::path kIcon192 = "usr/share/icons/hicolor/192x192/apps/" + kAppId + ".png";
+const std::filesystem::path kIcon512 = "usr/share/icons/hicolor/512x512/apps/" + kAppId + ".png";
 constexpr std::chrono::milliseconds kToolDeadline = 200s;
 // The program's first start on Qt's Wayland plugin, under a weston started just before, reads its
 // plugins and fonts afresh: on a machine with every core busy that has taken more than the
@@ -223,6 +226,8 @@ void Desktop::ExpectFilesWhereTheDesktopLooks() {
         "usr/share/doc/tanktoy/copyright",
         kManualPage,
         kMetainfo,
+        kIcon192,
+        kIcon512,
     };
     std::ranges::sort(expected);
     EXPECT_EQ(seen, expected) << "the files of the package";
@@ -241,8 +246,9 @@ void Desktop::ExpectMenuEntryValid() {
     EXPECT_TRUE(validate.Succeeded && validate.Output.empty() && validate.Errors.empty())
         << "expected desktop-file-validate to accept /" << kMenuEntry.string()
         << "; it said: " << validate.Said() << " (" << validate.Description << ")";
-    EXPECT_EQ(EntryValue(ReadFile(entry), "Icon"), "applications-games")
-        << "the menu entry's icon, the icon theme's generic icon for games";
+    // The icon the program's windows carry, so that menus show what title bars and task bars do.
+    EXPECT_EQ(EntryValue(ReadFile(entry), "Icon"), kAppId)
+        << "the menu entry's icon, the application's own, installed under its name";
 }
 
 void Desktop::ExpectAppStreamDescriptionValid() {
