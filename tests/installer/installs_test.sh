@@ -42,8 +42,9 @@ wineserver -p
 
 drive=$(realpath "$WINEPREFIX/drive_c")
 key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\tanktoy-win$bits"
-view=/reg:$bits
-[[ $builds_prefix == win32 ]] && view=""
+# The program's view of the registry; 32-bit Windows has one.
+view=(/reg:"$bits")
+[[ $builds_prefix == win32 ]] && view=()
 # A Windows path of this prefix as this machine names it, through drive_c.
 unix_path() { realpath -m "$(winepath -u "$1" 2>/dev/null | tr -d '\r')"; }
 windows_path() { winepath -w "$1" 2>/dev/null | tr -d '\r'; }
@@ -58,7 +59,7 @@ state() {
     (cd "$drive" && find . \( -path ./windows -o -name Temp \) -prune -o -print) | sort
     local root
     for root in HKLM HKCU; do
-        wine reg query "$root\\$key" $view 2>/dev/null | tr -d '\r' | awk -v root="$root" 'NF && !/^HKEY/ { print root ": " $0 }'
+        wine reg query "$root\\$key" "${view[@]}" 2>/dev/null | tr -d '\r' | awk -v root="$root" 'NF && !/^HKEY/ { print root ": " $0 }'
     done
 }
 before=""
@@ -87,7 +88,7 @@ quote() { sed 's/[][().*+?^$|\\{}]/\\&/g' <<<"$1"; }
 folder_lines() { quote "$(relative "$1")"; }
 # One value of the Apps entry of ROOT.
 value() {
-    wine reg query "$1\\$key" $view /v "$2" 2>/dev/null | tr -d '\r' |
+    wine reg query "$1\\$key" "${view[@]}" /v "$2" 2>/dev/null | tr -d '\r' |
         awk -v name="$2" '$1 == name { $1 = ""; $2 = ""; sub(/^  */, ""); print }'
 }
 install() { timeout "$deadline_wine" wine "$1" "${@:2}" </dev/null >"$scratch/install.out" 2>&1; }
@@ -215,7 +216,7 @@ unchanged "installing into a folder that was there and uninstalling it"
 
 # ---------------------------------------------------------------------------------------------
 # An older version over a newer one: silently, nothing changes, and it ends with status 4.
-makensis -V2 -NOCD -DVERSION=99.0 -DOUTFILE="$scratch/newer.exe" "$script" >"$scratch/makensis.log" 2>&1 ||
+makensis -V2 -NOCD -DVERSION=99.0 -DPROGRAM="$program" -DOUTFILE="$scratch/newer.exe" "$script" >"$scratch/makensis.log" 2>&1 ||
     give_up "makensis could not make a newer version's installer: $(tail -n 5 "$scratch/makensis.log")"
 install "$scratch/newer.exe" /S || fail "expected the newer version to install with status 0"
 take_state
