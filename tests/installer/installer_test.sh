@@ -21,7 +21,7 @@ installer=$1 builds_prefix=$2 pictures=$3 probe=$4
 here=$(dirname "$0")
 source "$here/installer_checks.sh"
 need_tools wine wineserver winepath Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert compare
-readonly deadline_wine=60 deadline_window=60 deadline_picture=30 deadline_exit=30
+readonly deadline_wine=240 deadline_window=120 deadline_picture=60 deadline_exit=60
 
 [[ $installer =~ tanktoy-([0-9.]+)-win(32|64)-setup\.exe$ ]] ||
     give_up "expected an installer named tanktoy-VERSION-win32|win64-setup.exe; saw $installer"

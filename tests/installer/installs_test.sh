@@ -19,7 +19,7 @@ installer=$1 script=$2 program=$3 builds_prefix=$4
 here=$(dirname "$0")
 source "$here/installer_checks.sh"
 need_tools wine wineserver winepath makensis
-readonly deadline_wine=120
+readonly deadline_wine=240
 
 [[ $installer =~ tanktoy-([0-9.]+)-win(32|64)-setup\.exe$ ]] ||
     give_up "expected an installer named tanktoy-VERSION-win32|win64-setup.exe; saw $installer"

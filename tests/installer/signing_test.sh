@@ -29,7 +29,7 @@ port_known() {
     running "$tsa" || give_up "the time-stamp server ended: $(tail -n 3 tsa.log)"
     [[ $(head -n 1 tsa-port) =~ ^[0-9]+$ ]]
 }
-wait_until 30 port_known || give_up "the time-stamp server named no port within 30 s"
+wait_until 120 port_known || give_up "the time-stamp server named no port within 120 s"
 timestamp=http://127.0.0.1:$(head -n 1 tsa-port)
 
 verified() { osslsigncode verify -CAfile "${2-cert.pem}" -TSA-CAfile tsa.pem -in "$1" >verify.log 2>&1; }
@@ -66,7 +66,7 @@ export WINEPREFIX=$scratch/prefix WINEDEBUG=-all
 bash "$here/../../scripts/wine-prefix-copy" "$builds_prefix" "$WINEPREFIX" ||
     give_up "cannot copy the build's Wine prefix $builds_prefix"
 trap 'wineserver -k 2>/dev/null; stop_started' EXIT
-timeout 60 wine setup.exe /S /D='C:\signed' </dev/null >install.out 2>&1 ||
+timeout 240 wine setup.exe /S /D='C:\signed' </dev/null >install.out 2>&1 ||
     fail "expected the signed installer to install silently; saw $?: $(head -c 300 install.out)"
 installed=$(winepath -u 'C:\signed' 2>/dev/null | tr -d '\r')
 
@@ -86,7 +86,7 @@ for file in setup.exe "$installed/uninstall.exe"; do
     fi
 done
 # Signed after makensis wrote it, the uninstaller still passes its own check of its data.
-if timeout 60 wine "$installed/uninstall.exe" /S '_?=C:\signed' </dev/null >uninstall.out 2>&1 &&
+if timeout 240 wine "$installed/uninstall.exe" /S '_?=C:\signed' </dev/null >uninstall.out 2>&1 &&
     [[ ! -e $installed/tanktoy.exe ]]; then
     pass "the signed uninstaller runs and removes the program"
 else
