@@ -346,5 +346,5 @@ quiet=$(value HKCU QuietUninstallString)
 uninstall "$user_folder" /CurrentUser /S
 wait_until "$deadline_wine" all_gone "$user_folder" "$user_shortcut" HKCU &&
     pass "uninstalling for the current user left nothing" ||
-    fail "expected nothing left of the current user's install"
+    fail "expected nothing left of the current user's install; its folder holds '$(ls "$user_folder" 2>&1 | tr '\n' ' ')', its entry: $(entry HKCU | head -c 200)"
 summary

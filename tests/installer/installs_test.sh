@@ -28,7 +28,7 @@ product="tanktoy ($bits-bit)"
 
 export WINEDEBUG=-all WINEPREFIX=$scratch/prefix
 if [[ $builds_prefix == win32 ]]; then
-    export WINEARCH=win32 WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEARCH=win32 WINEDLLOVERRIDES="$WINEDLLOVERRIDES;mscoree,mshtml="
     timeout "$deadline_wine" wine wineboot --init </dev/null >"$scratch/wineboot.out" 2>&1 ||
         give_up "could not make a 32-bit Wine prefix: $(tail -n 3 "$scratch/wineboot.out")"
     wineserver -w
