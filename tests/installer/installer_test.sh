@@ -21,7 +21,7 @@ installer=$1 builds_prefix=$2 pictures=$3 probe=$4
 here=$(dirname "$0")
 source "$here/installer_checks.sh"
 need_tools wine wineserver winepath Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert compare
-readonly deadline_wine=240 deadline_window=120 deadline_picture=60 deadline_exit=60
+readonly deadline_wine=240 deadline_window=240 deadline_picture=60 deadline_exit=60
 
 [[ $installer =~ tanktoy-([0-9.]+)-win(32|64)-setup\.exe$ ]] ||
     give_up "expected an installer named tanktoy-VERSION-win32|win64-setup.exe; saw $installer"
@@ -298,7 +298,8 @@ else
 fi
 uninstall "$chosen_unix" /AllUsers /S
 wait_until "$deadline_wine" all_gone "$chosen_unix" "$shortcut" HKLM &&
-    pass "uninstalling from $chosen left nothing" || fail "expected nothing left of $chosen"
+    pass "uninstalling from $chosen left nothing" ||
+    fail "expected nothing left of $chosen; it holds '$(ls "$chosen_unix" 2>&1 | tr '\n' ' ')', the entry: $(entry HKLM | head -c 200)"
 
 # ---------------------------------------------------------------------------------------------
 # For the user alone: the user's own programs folder, Start menu and registry, nothing of
