@@ -139,7 +139,8 @@ test-clang: configure-clang
 # (which runs the programs under Wine). $(1) is the folder, $(2) the processor.
 define windows-configure
 	cmake -S . -B $(1) $(CMAKE_FLAGS) -Wno-dev -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-$(2).cmake \
-	    -DWINDOWS_SIGN_CERT=$(WINDOWS_SIGN_CERT) -DWINDOWS_SIGN_KEY=$(WINDOWS_SIGN_KEY)
+	    -DWINDOWS_SIGN_CERT=$(WINDOWS_SIGN_CERT) -DWINDOWS_SIGN_KEY=$(WINDOWS_SIGN_KEY) \
+	    -DWINDOWS_SIGN_TIMESTAMP=$(WINDOWS_SIGN_TIMESTAMP) -DWINDOWS_SIGN_SHA1=$(if $(WINDOWS_SIGN_SHA1),ON,OFF)
 endef
 define windows-build
 	cmake --build $(1) -j $(JOBS) --target all wine_prefix
@@ -161,7 +162,9 @@ windows-build: windows-configure-all
 
 # Both programs, their unit tests, and for each an installer and a zip, in windows/ of its build
 # folder. Given WINDOWS_SIGN_CERT and WINDOWS_SIGN_KEY (PEM files of a code-signing certificate
-# and its private key), the programs, installers and uninstallers are signed with them.
+# and its private key), the programs, installers and uninstallers are signed with them; given
+# WINDOWS_SIGN_TIMESTAMP too (a time-stamp server's URL), each signature is dated by that server,
+# and given WINDOWS_SIGN_SHA1=1, each file is signed with SHA-1 as well as SHA-256.
 windows: windows-build
 
 # The unit tests of both builds under Wine.

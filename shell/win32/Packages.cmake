@@ -22,21 +22,33 @@ set(TANKTOY_INSTALLER ${dist}/${name}-setup.exe)
 set(TANKTOY_ZIP_FILE ${dist}/${name}.zip)
 
 configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${TANKTOY_LICENSE_TXT} @ONLY NEWLINE_STYLE CRLF)
+set(TANKTOY_DESCRIBE_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/describe.py)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/installer.nsi.in ${dist}/installer.nsi @ONLY)
 
 # Signed when given a certificate and its key (PEM files): the program, the installer and the
-# uninstaller in it.
+# uninstaller in it; time-stamped by WINDOWS_SIGN_TIMESTAMP, and with a SHA-1 signature beside
+# the SHA-256 one given WINDOWS_SIGN_SHA1.
 set(WINDOWS_SIGN_CERT "" CACHE FILEPATH "The certificate that signs the Windows programs")
 set(WINDOWS_SIGN_KEY "" CACHE FILEPATH "The private key of WINDOWS_SIGN_CERT")
+set(WINDOWS_SIGN_TIMESTAMP "" CACHE STRING
+    "The URL of an RFC 3161 time-stamp server that dates each signature")
+option(WINDOWS_SIGN_SHA1 "Sign with SHA-1 too, for Windows that cannot check SHA-256" OFF)
 set(TANKTOY_SIGN_SCRIPT ${PROJECT_SOURCE_DIR}/packaging/windows/sign.sh)
 set(sign_program "")
 set(sign_installers "")
 if(WINDOWS_SIGN_CERT AND WINDOWS_SIGN_KEY)
     find_program(TANKTOY_OSSLSIGNCODE osslsigncode REQUIRED)
-    set(sign_program COMMAND bash ${TANKTOY_SIGN_SCRIPT} ${WINDOWS_SIGN_CERT} ${WINDOWS_SIGN_KEY}
-        ${TANKTOY_DIST_EXE})
-    set(sign_installers
-        "-DSIGN=bash \"${TANKTOY_SIGN_SCRIPT}\" \"${WINDOWS_SIGN_CERT}\" \"${WINDOWS_SIGN_KEY}\"")
+    set(sign_options)
+    if(WINDOWS_SIGN_TIMESTAMP)
+        list(APPEND sign_options -t ${WINDOWS_SIGN_TIMESTAMP})
+    endif()
+    if(WINDOWS_SIGN_SHA1)
+        list(APPEND sign_options -1)
+    endif()
+    set(sign_program COMMAND bash ${TANKTOY_SIGN_SCRIPT} ${sign_options} ${WINDOWS_SIGN_CERT}
+        ${WINDOWS_SIGN_KEY} ${TANKTOY_DIST_EXE})
+    list(JOIN sign_options " " sign_options)
+    set(sign_installers "-DSIGN=bash \"${TANKTOY_SIGN_SCRIPT}\" ${sign_options} \"${WINDOWS_SIGN_CERT}\" \"${WINDOWS_SIGN_KEY}\"")
 endif()
 
 add_custom_command(OUTPUT ${TANKTOY_DIST_EXE}
@@ -47,7 +59,8 @@ add_custom_command(OUTPUT ${TANKTOY_DIST_EXE}
     VERBATIM)
 add_custom_command(OUTPUT ${TANKTOY_INSTALLER}
     COMMAND ${TANKTOY_MAKENSIS} -V2 -NOCD ${sign_installers} ${dist}/installer.nsi
-    DEPENDS ${dist}/installer.nsi ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT}
+    DEPENDS ${dist}/installer.nsi ${TANKTOY_DIST_EXE} ${TANKTOY_LICENSE_TXT} ${TANKTOY_DESCRIBE_SCRIPT}
+        ${TANKTOY_SIGN_SCRIPT}
     WORKING_DIRECTORY ${dist}
     COMMENT "Making the installer ${name}-setup.exe"
     VERBATIM)

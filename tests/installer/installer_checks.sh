@@ -101,6 +101,9 @@ while read -r name; do
     unset "$name"
 done < <(compgen -e | grep '^QT_' || true)
 ulimit -c 0
+# Wine's menu builder reads each program that a new Start-menu entry points at, for its icon,
+# at a time of its own: holding the file, it would pass for the toy running from the folder.
+export WINEDLLOVERRIDES="winemenubuilder.exe=d"
 
 # Starts Xvfb on a display of its own choosing and sets DISPLAY to it.
 start_xvfb() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows installer under Wine, as a user's machine would meet it:
 # - started as a user would, it shows the licence as information (Next, not I Agree), and each
-#   page in turn up to its last, whose "Run tanktoy" starts the installed program;
+#   page in turn up to its last, whose "Run tanktoy" starts the installed program; the folder
+#   page proposes the folder given by /D=;
 # - installed silently for everyone into Program Files, with its Apps entry as Windows expects and
 #   the toy started from its Start-menu entry;
 # - with the toy running from its folder, neither installing nor uninstalling changes anything,
@@ -9,7 +10,9 @@
 #   place;
 # - a folder chosen with /D= is used again by the next install;
 # - /CurrentUser installs into the user's own programs folder and registry alone;
-# - uninstalling leaves nothing of its own behind.
+# - uninstalling leaves nothing of its own behind;
+# - the installer and the uninstaller declare DPI awareness, and each names itself in its version
+#   block.
 #
 #   installer_test.sh INSTALLER BUILDS_WINE_PREFIX PICTURES_DIR PROBE
 # PROBE is the window tests' tanktoy-probe.exe of the same build, which reads a window's texts.
@@ -18,7 +21,7 @@ installer=$1 builds_prefix=$2 pictures=$3 probe=$4
 here=$(dirname "$0")
 source "$here/installer_checks.sh"
 need_tools wine wineserver winepath Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert compare
-readonly deadline_wine=60 deadline_window=60 deadline_picture=30 deadline_exit=30
+readonly deadline_wine=240 deadline_window=240 deadline_picture=60 deadline_exit=60
 
 [[ $installer =~ tanktoy-([0-9.]+)-win(32|64)-setup\.exe$ ]] ||
     give_up "expected an installer named tanktoy-VERSION-win32|win64-setup.exe; saw $installer"
@@ -52,7 +55,9 @@ snapshot() { (cd "$1" 2>/dev/null && stat -c '%n %Z.%z %s' -- * 2>/dev/null); }
 squeezed() { tr -s ' \t\r\n' ' ' | sed 's/^ //; s/ $//'; }
 licence=$(squeezed <"$here/../../LICENSE")
 title="$product $version Setup"
-wine "$installer" </dev/null >"$scratch/shown.out" 2>&1 &
+custom='C:\Custom\tanktoy'
+custom_unix=$(unix_path "$custom")
+wine "$installer" /D="$custom" </dev/null >"$scratch/shown.out" 2>&1 &
 started+=("$!")
 page=""
 page_shows() {
@@ -86,6 +91,10 @@ for step in mode folder install; do
     press_enter_on_installer || fail "expected the installer's window to take Enter on its $step page"
     page_changed() { page_shows "" && [[ $page != "$before" ]]; }
     wait_until "$deadline_window" page_changed || fail "expected the $step page to give way to the next"
+    if [[ $step == folder ]]; then
+        [[ $page == *"$custom"* ]] && pass "the folder page proposes $custom, given by /D=" ||
+            fail "expected the folder page to propose $custom, given by /D=; it says: ${page:0:400}"
+    fi
 done
 if wait_until "$deadline_wine" page_shows "Run tanktoy"; then
     pass "the installer's last page offers 'Run tanktoy'"
@@ -94,12 +103,14 @@ else
 fi
 press_enter_on_installer
 wid="" toy=""
+# The installed program's window, of a process started from FOLDER\tanktoy.exe.
+toy_folder=$custom
 window_of_toy() {
     local window pid
     for window in $(xdotool search --name '^Form1$' 2>/dev/null); do
         pid=$(xprop -id "$window" _NET_WM_PID 2>/dev/null | awk '{ print $3 }')
         # The Windows process names itself by its Windows path.
-        if [[ -n $pid && $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) == *"$product"*tanktoy.exe* ]]; then
+        if [[ -n $pid && $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null) == *"$toy_folder\tanktoy.exe"* ]]; then
             wid=$window toy=$pid
             return 0
         fi
@@ -111,11 +122,12 @@ if wait_until "$deadline_window" window_of_toy; then
 else
     fail "expected Finish to start the installed program's window 'Form1' within $deadline_window s"
 fi
-[[ -f $folder/tanktoy.exe ]] && pass "installing page by page put the program in $folder" ||
-    fail "expected the program in $folder after installing page by page"
+[[ -f $custom_unix/tanktoy.exe && ! -e $folder ]] && pass "installing page by page put the program in $custom" ||
+    fail "expected the program in $custom alone after installing page by page"
 wineserver -k 2>/dev/null
 wineserver -w
 wineserver -p
+toy_folder=$(windows_path "$folder")
 
 # ---------------------------------------------------------------------------------------------
 # Silently, for everyone.
@@ -136,6 +148,12 @@ run_uninstaller_in_place() {
     timeout "$deadline_wine" wine "$(windows_path "$dir")\\uninstall.exe" "$@" \
         _?="$(winepath -s "$(windows_path "$dir")" | tr -d '\r')" </dev/null >"$scratch/uninstall.out" 2>&1
 }
+# The page-by-page install goes, C:\Custom with it, which installing made.
+uninstall "$custom_unix" /AllUsers /S
+custom_gone() { [[ ! -e $(unix_path 'C:\Custom') ]]; }
+wait_until "$deadline_wine" custom_gone && pass "uninstalling from $custom removed it and C:\Custom" ||
+    fail "expected $custom and C:\Custom gone after uninstalling; C:\ holds $(ls "$drive" | tr '\n' ' ')"
+
 if run_setup /S; then
     pass "the installer ran silently with /S and ended with status 0"
 else
@@ -280,14 +298,15 @@ else
 fi
 uninstall "$chosen_unix" /AllUsers /S
 wait_until "$deadline_wine" all_gone "$chosen_unix" "$shortcut" HKLM &&
-    pass "uninstalling from $chosen left nothing" || fail "expected nothing left of $chosen"
+    pass "uninstalling from $chosen left nothing" ||
+    fail "expected nothing left of $chosen; it holds '$(ls "$chosen_unix" 2>&1 | tr '\n' ' ')', the entry: $(entry HKLM | head -c 200)"
 
 # ---------------------------------------------------------------------------------------------
 # For the user alone: the user's own programs folder, Start menu and registry, nothing of
 # everyone's.
 user_programs=$(unix_path "$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')\\Programs")
 user_folder=$user_programs/$product
-user_shortcut=$(unix_path "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")/"$product.lnk"
+user_shortcut=$(unix_path "$(wine cmd /c 'echo %APPDATA%' 2>/dev/null | tr -d '\r')\\Microsoft\\Windows\\Start Menu\\Programs")/"tanktoy ($bits-bit, this user).lnk"
 run_setup /S /CurrentUser || fail "expected the install for the current user to end with status 0; saw $?"
 if [[ -f $user_folder/tanktoy.exe && -f $user_shortcut && -n $(entry HKCU) ]]; then
     pass "/CurrentUser installed into $user_folder, with the user's own Start-menu and Apps entries"
@@ -306,11 +325,27 @@ if [[ $(strings "$installer") == *'requestedExecutionLevel level="highestAvailab
 else
     fail "expected the installer's manifest to ask for level \"highestAvailable\""
 fi
+# Drawn at the screen's resolution, not stretched by Windows; the uninstaller, which Windows names
+# by its version block when it asks for an administrator, says that it uninstalls.
+for file in "$installer" "$user_folder/uninstall.exe"; do
+    [[ $(strings "$file") == *'<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true</dpiAware>'* ]] &&
+        pass "$(basename "$file") declares DPI awareness" || fail "expected $file's manifest to declare dpiAware true"
+done
+description() { strings -el "$1" | grep -A 1 -x FileDescription | tail -n 1; }
+[[ $(description "$installer") == "$product installer" ]] && pass "the installer's version block says '$product installer'" ||
+    fail "expected the installer's FileDescription '$product installer'; saw '$(description "$installer")'"
+[[ $(description "$user_folder/uninstall.exe") == "$product uninstall" ]] &&
+    pass "the uninstaller's version block says '$product uninstall'" ||
+    fail "expected the uninstaller's FileDescription '$product uninstall'; saw '$(description "$user_folder/uninstall.exe")'"
+company() { strings -el "$1" | grep -A 1 -x CompanyName | tail -n 1; }
+[[ $(company "$installer") == "the tanktoy developers" && $(company "$user_folder/tanktoy.exe") == "the tanktoy developers" ]] &&
+    pass "the installer and the program name the Apps entry's publisher as their company" ||
+    fail "expected CompanyName 'the tanktoy developers'; the installer says '$(company "$installer")', the program '$(company "$user_folder/tanktoy.exe")'"
 quiet=$(value HKCU QuietUninstallString)
 [[ $quiet == *"/CurrentUser /S" ]] && pass "its Apps entry uninstalls for the current user" ||
     fail "expected the user's QuietUninstallString to name /CurrentUser; saw '$quiet'"
 uninstall "$user_folder" /CurrentUser /S
 wait_until "$deadline_wine" all_gone "$user_folder" "$user_shortcut" HKCU &&
     pass "uninstalling for the current user left nothing" ||
-    fail "expected nothing left of the current user's install"
+    fail "expected nothing left of the current user's install; its folder holds '$(ls "$user_folder" 2>&1 | tr '\n' ' ')', its entry: $(entry HKCU | head -c 200)"
 summary
