@@ -122,16 +122,32 @@ async function launch(given, events) {
   const listening = setInterval(drain, 100);
 
   const viewport = { width: 0, height: 0 };
+  // The window's inner size once it has settled: the same in two looks a frame or so apart, as
+  // the window's new size may reach the page some time after the driver has set it.
+  const settledInner = async () => {
+    const read = () => evaluate(() => ({ width: innerWidth, height: innerHeight }));
+    let last = await read();
+    for (const until = Date.now() + kDeadline; Date.now() < until;) {
+      await pause(50);
+      const now = await read();
+      if (now.width === last.width && now.height === last.height) return now;
+      last = now;
+    }
+    return last;
+  };
   const setViewport = async ({ width, height }) => {
     // The window's outer size is set; its inner size is what it leaves.
     let outer = { width, height };
-    for (let tries = 0; tries < 4; ++tries) {
+    for (let tries = 0; tries < 6; ++tries) {
       await call('POST', `${at}/window/rect`, outer);
-      const inner = await evaluate(() => ({ width: innerWidth, height: innerHeight }));
-      if (inner.width === width && inner.height === height) break;
+      const inner = await settledInner();
+      if (inner.width === width && inner.height === height) {
+        Object.assign(viewport, { width, height });
+        return;
+      }
       outer = { width: outer.width + width - inner.width, height: outer.height + height - inner.height };
     }
-    Object.assign(viewport, { width, height });
+    throw new Error(`cannot make the window's inside ${width}x${height}`);
   };
   await setViewport(given);
 
