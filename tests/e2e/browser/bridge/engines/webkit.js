@@ -41,9 +41,12 @@ const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 async function launch(given, events) {
   const { xvfb, display } = await startXvfb();
   const port = await freePort();
+  // What the driver and the browser's own processes say (a GPU shader that the X server's
+  // software renderer cannot compile, say) is theirs, not the page's: the page's errors reach the
+  // bridge through its first script.
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, DISPLAY: display },
-    stdio: ['ignore', 'ignore', 'inherit'],
+    stdio: 'ignore',
   });
   let ending = false;
   const stop = () => {
