@@ -13,10 +13,16 @@ const { keyValue } = require('./keys');
 const kMiniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const kDeadline = 10000;
 
+// A program that ends with the bridge, however the bridge ends: killed, it takes the program
+// with it (the X server, and with it the browser on it).
+function spawnTied(program, args, options) {
+  return spawn('setpriv', ['--pdeathsig', 'KILL', '--', program, ...args], options);
+}
+
 // An X server of its own, on the first free display, which it names once it is ready.
 function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
-                     { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+  const xvfb = spawnTied('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+                         { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   return new Promise((resolve, reject) => {
     let text = '';
     xvfb.stdio[3].on('data', (chunk) => {
@@ -44,7 +50,7 @@ async function launch(given, events) {
   // What the driver and the browser's own processes say (a GPU shader that the X server's
   // software renderer cannot compile, say) is theirs, not the page's: the page's errors reach the
   // bridge through its first script.
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
+  const driver = spawnTied('WebKitWebDriver', [`--port=${port}`], {
     env: { ...process.env, DISPLAY: display },
     stdio: 'ignore',
   });
@@ -56,6 +62,9 @@ async function launch(given, events) {
   };
   driver.on('exit', () => ending || events.died('WebKitWebDriver is gone'));
   process.on('exit', stop);
+  // Ended by a signal, as a test ends a bridge it no longer needs, node runs no exit handlers.
+  for (const signal of ['SIGTERM', 'SIGINT', 'SIGHUP'])
+    process.on(signal, () => process.exit(1));
 
   const base = `http://127.0.0.1:${port}`;
   const request = async (method, where, body) => {
