@@ -91,18 +91,19 @@ test-web-unit: web-build
 	$(CTEST) $(WEBDIR) -L unit
 	$(CTEST) $(WEBDIR) -L build
 
-# The page's tests in a headless Chromium, driven from this machine: built by its own compiler in
-# a folder of their own, given the web build's folder, which it reads once that is configured and
-# builds before its own programs. The bridge's packages come from its lock file with `npm ci` as
-# the build starts; nothing downloads a browser.
+# The page's tests in Chromium, Firefox and WebKitGTK, driven from this machine: built by its own
+# compiler in a folder of their own, given the web build's folder, which it reads once that is
+# configured and builds before its own programs. The bridge's packages come from its lock file with
+# `npm ci` as the build starts; nothing downloads a browser.
 web-e2e-configure: setup-test web-configure
 	cmake -S . -B $(WEB_E2E) $(CMAKE_FLAGS) -DTANKTOY_SHELL=none \
 	    -DTANKTOY_WEB_BUILD=$(abspath $(WEBDIR))
 web-e2e-build: web-e2e-configure
-	cmake --build $(WEB_E2E) -j $(JOBS) --target behaviour_browser behaviour_browser_touch
+	cmake --build $(WEB_E2E) -j $(JOBS) --target behaviour_browser behaviour_browser_firefox \
+	    behaviour_browser_webkit behaviour_browser_touch
 
 # The behaviour suite on the page users get and on the test build's variants, in a desktop's browser
-# window and on a phone's touch screen.
+# window in each of the three engines, and on a phone's touch screen; the engines run side by side.
 test-web: web-e2e-build
 	$(CTEST) $(WEB_E2E) -L browser
 

@@ -1,8 +1,10 @@
 # Builds for the web with Debian's emscripten: its own toolchain file, with exceptions on at
 # compile and link (without them emscripten builds silently and no `catch` ever catches), and the
-# built programs (the unit tests) run under node. The exceptions are WebAssembly's own: with
-# emscripten's JavaScript ones every call that may throw goes out to the script and back, and the
-# script is a third larger. A build folder keeps the flags it was first configured with.
+# built programs (the unit tests) run under node. The exceptions are emscripten's JavaScript ones,
+# each call that may throw made through the script, whose try and catch every engine runs alike.
+# WebAssembly's own, in the only form this emscripten emits (the first one, since replaced),
+# escape their catch in WebKit now and then while its faster tier has yet to compile the code:
+# there an error box never showed. A build folder keeps the flags it was first configured with.
 execute_process(COMMAND em-config EMSCRIPTEN_ROOT OUTPUT_VARIABLE TANKTOY_EMSCRIPTEN_ROOT
     OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 
@@ -26,9 +28,9 @@ endif()
 
 include(${TANKTOY_EMSCRIPTEN_ROOT}/cmake/Modules/Platform/Emscripten.cmake)
 
-# Bulk memory too, which every browser with WebAssembly's exceptions has: memset and memcpy are
-# then one instruction, where emscripten's library loops byte by byte; zeroing the client area's
-# frame buffer was 1.5 ms of the first frame.
-set(CMAKE_C_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
-set(CMAKE_CXX_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -mbulk-memory")
+# Bulk memory too, which every browser the page runs in has: memset and memcpy are then one
+# instruction, where emscripten's library loops byte by byte; zeroing the client area's frame
+# buffer was 1.5 ms of the first frame.
+set(CMAKE_C_FLAGS_INIT "-fexceptions -mbulk-memory")
+set(CMAKE_CXX_FLAGS_INIT "-fexceptions -mbulk-memory")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -mbulk-memory")

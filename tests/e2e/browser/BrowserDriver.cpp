@@ -121,9 +121,10 @@ TOutcome TBrowserDriver::Start(const TStartOptions& options) {
     // On a desktop, the browser's window as large as the toy's window is, frame included.
     const TPoint screen = m_kept.value_or(phone ? PhoneScreen : layout.WindowSize);
     m_bridge.emplace(TBridge::TStart{
-        .Arguments = {"--page", file, "--query", QueryOf(options, query), "--width",
-                      std::to_string(screen.X), "--height", std::to_string(screen.Y), "--ratio",
-                      std::to_string(phone ? kPhoneRatio : 1), "--touch", phone ? "1" : "0"},
+        .Arguments = {"--engine", NameOf(m_engine), "--page", file, "--query",
+                      QueryOf(options, query), "--width", std::to_string(screen.X), "--height",
+                      std::to_string(screen.Y), "--ratio", std::to_string(phone ? kPhoneRatio : 1),
+                      "--touch", phone ? "1" : "0"},
         // The browser's profile, made in the temporary folder, goes with the scratch folder
         // even where the browser is killed.
         .Environment =
@@ -229,7 +230,7 @@ std::optional<TPixels> TBrowserDriver::Screenshot() {
 }
 
 const char* TBrowserDriver::LooksMayLag() const {
-    return "a look is a copy of the frame Chromium last composited, which holds the canvas as "
+    return "a look is a copy of the frame the browser last composited, which holds the canvas as "
            "the page last handed it to the compositor: a frame behind at best, and on a busy "
            "machine, where the page's thread waits its turn, long after the page drew it";
 }
@@ -323,7 +324,8 @@ std::optional<TPixels> TBrowserDriver::Look(const nlohmann::json& command) {
     return PixelsOf(reply);
 }
 
-// The suite's driver: BROWSER_SCREEN names the screen this suite's build is for.
+// The suite's driver: BROWSER_ENGINE and BROWSER_SCREEN name the engine and the screen this
+// suite's build is for.
 std::unique_ptr<TToyDriver> MakeDriver() {
-    return std::make_unique<TBrowserDriver>(TBrowserDriver::TScreen::BROWSER_SCREEN);
+    return std::make_unique<TBrowserDriver>(kEngine, TBrowserDriver::TScreen::BROWSER_SCREEN);
 }

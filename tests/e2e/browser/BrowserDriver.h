@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bridge.h"
+#include "BrowserEngine.h"
 #include "ScratchDirectory.h"
 #include "ToyDriver.h"
 
@@ -8,10 +9,11 @@
 #include <string>
 #include <vector>
 
-// The web shell's driver: the page in Debian's Chromium, headless, held by the bridge (a node
-// program on the DevTools protocol) with a browser profile of the test's own. The page is the
-// window: its caption element above, its canvas the client area, the tab's title the name a
-// desktop files it under. Looks are screenshots of the canvas's box, as the user sees it.
+// The web shell's driver: the page in one of Debian's browser engines (Chromium and Firefox
+// headless, WebKitGTK on an X server of its own), held by the bridge (a node program on each
+// engine's automation protocol) with a browser profile of the test's own. The page is the window:
+// its caption element above, its canvas the client area, the tab's title the name a desktop files
+// it under. Looks are screenshots of the canvas's box, as the user sees it.
 //
 // On a desktop, keys go in as the keyboard's own events, by the physical key. On a phone, a touch
 // screen at three device pixels a CSS pixel, the arrows and the space bar are pressed by a finger
@@ -24,7 +26,7 @@ public:
     // A phone held upright, in CSS pixels.
     static constexpr kit::TPoint PhoneScreen{390, 844};
 
-    explicit TBrowserDriver(TScreen screen) : m_screen(screen) {}
+    TBrowserDriver(TBrowserEngine engine, TScreen screen) : m_engine(engine), m_screen(screen) {}
 
     // Before Start: the page opens on a screen of this size, in CSS pixels, and keeps it. By
     // default the screen is made as large as the toy's window is on a desktop, frame included.
@@ -42,7 +44,7 @@ public:
     void FingerMove(int finger, kit::TPoint place);
     void FingerUp(int finger);
 
-    // Chromium sends any key by its code, so no key needs binding.
+    // The bridge sends each key by its code, so no key needs binding.
     void BindKeys(std::span<const TKey>) override {}
     kit::TOutcome Start(const TStartOptions& options) override;
     kit::TChildProcess& Process() override { return m_bridge->Process(); }
@@ -78,6 +80,7 @@ private:
     // outer size, whatever else the page shows beside them.
     kit::TOutcome FitWindow(kit::TPoint outer);
 
+    TBrowserEngine m_engine;
     TScreen m_screen;
     std::optional<kit::TPoint> m_kept;
     kit::TScratchDirectory m_scratch;

@@ -3,6 +3,7 @@
 // it cannot run, a host's Content-Security-Policy, the keyboard's way out of the toy, and crisp
 // pictures at fractional device pixel ratios. Each test holds its own page through the bridge.
 #include "Bridge.h"
+#include "BrowserEngine.h"
 #include "ClientView.h"
 #include "KitGTest.h"
 #include "ProgramEnvironment.h"
@@ -44,7 +45,8 @@ public:
     // The users' page, or the one in folder, in the context, with the bridge's further options.
     TPage(const TContext& context, std::vector<std::string> options = {},
           const fs::path& page = SuiteSetting("toy")) {
-        std::vector<std::string> arguments{"--page",   page.string(),
+        std::vector<std::string> arguments{"--engine", NameOf(kEngine),
+                                           "--page",   page.string(),
                                            "--width",  std::to_string(context.Width),
                                            "--height", std::to_string(context.Height),
                                            "--ratio",  std::to_string(context.Ratio),
@@ -132,18 +134,22 @@ private:
     json m_keyDowns = json::array();
 };
 
-// The Up key pressed on the keyboard moves the tank 4 pixels up from where before shows it.
-testing::AssertionResult TankMovesUp(TPage& page, const TPixels& before) {
-    page.Send({{"op", "key"}, {"code", "ArrowUp"}});
-    const TPoint place = Survey(before, IsGreen).TopLeft - TPoint{0, 4};
+// Waits until the client area shows the tank's green from place on.
+testing::AssertionResult TankShownAt(TPage& page, TPoint place) {
     return Verdict(WaitFor(kShowDeadline, [&] {
-        const std::optional<TPixels> after = page.Client();
-        const TShadeSurvey tank = after ? Survey(*after, IsGreen) : TShadeSurvey{};
+        const std::optional<TPixels> shown = page.Client();
+        const TShadeSurvey tank = shown ? Survey(*shown, IsGreen) : TShadeSurvey{};
         if (tank.Count > 0 && tank.TopLeft == place)
             return TOutcome::Passed();
         return TOutcome::Failed() << "expected the tank's green at " << place << "; saw "
                                   << tank.Describe("green");
     }));
+}
+
+// The Up key pressed on the keyboard moves the tank 4 pixels up from where before shows it.
+testing::AssertionResult TankMovesUp(TPage& page, const TPixels& before) {
+    page.Send({{"op", "key"}, {"code", "ArrowUp"}});
+    return TankShownAt(page, Survey(before, IsGreen).TopLeft - TPoint{0, 4});
 }
 
 double Bottom(const json& box) {
@@ -154,6 +160,8 @@ double Right(const json& box) {
 }
 
 TEST(TouchKeys, StandBelowTheClientAreaOnAnUprightPhoneAndBesideItOnOneOnItsSide) {
+    if (const char* why = Lacks(kEngine, TEngineAbility::PhoneScreen))
+        GTEST_SKIP() << why;
     for (const TContext& context : {Phone, PhoneOnItsSide}) {
         TPage page(context);
         ASSERT_TRUE(page.Ready());
@@ -185,6 +193,8 @@ TEST(TouchKeys, StandBelowTheClientAreaOnAnUprightPhoneAndBesideItOnOneOnItsSide
 }
 
 TEST(TouchKeys, ShowOnADesktopOnlyFromTheFirstTouch) {
+    if (const char* why = Lacks(kEngine, TEngineAbility::TouchScreen))
+        GTEST_SKIP() << why;
     TPage page(Desktop);
     ASSERT_TRUE(page.Ready());
     EXPECT_TRUE(page.Shown()["touchKeys"].empty());
@@ -203,6 +213,8 @@ TEST(TouchKeys, ShowOnADesktopOnlyFromTheFirstTouch) {
 }
 
 TEST(TouchKeys, EachPressIsOneKeyDownOfItsKeyAndMovesTheTank) {
+    if (const char* why = Lacks(kEngine, TEngineAbility::PhoneScreen))
+        GTEST_SKIP() << why;
     TPage page(Phone);
     ASSERT_TRUE(page.Ready());
     const std::optional<TPixels> before = page.Client();
@@ -242,25 +254,27 @@ TEST(TouchKeys, EachPressIsOneKeyDownOfItsKeyAndMovesTheTank) {
 }
 
 TEST(TouchKeys, AHeldKeyRepeatsAsAHeldKeyDoesUntilLetGo) {
+    if (const char* why = Lacks(kEngine, TEngineAbility::PhoneScreen))
+        GTEST_SKIP() << why;
     TPage page(Phone);
     ASSERT_TRUE(page.Ready());
     page.Touch("touchStart", json::array({page.KeyPoint("Up", 1)}));
     ASSERT_TRUE(page.WaitForKeyDowns("ArrowUp", 12));
     page.Touch("touchEnd", json::array());
-    std::vector<double> at;
-    for (const json& key : page.KeyDowns())
-        at.push_back(key["at"].get<double>());
-    // The first repeat half a second after the press, never sooner; the next about every 33 ms.
-    EXPECT_GE(at[1] - at[0], 495);
-    EXPECT_LT(at[1] - at[0], 1500);
-    std::vector<double> gaps;
-    for (std::size_t i = 2; i < at.size(); ++i)
-        gaps.push_back(at[i] - at[i - 1]);
-    for (const double gap : gaps)
-        EXPECT_GE(gap, 30);
-    std::nth_element(gaps.begin(), gaps.begin() + static_cast<std::ptrdiff_t>(gaps.size() / 2),
-                     gaps.end());
-    EXPECT_LE(gaps[gaps.size() / 2], 66);
+    // Each key-down by the page's own clock: a timer never runs early, so the page's timers, the
+    // first repeat half a second after the press and the next every 33 ms, allow no more
+    // key-downs by any time than the ones before it, however late a busy machine runs them.
+    const json& seen = page.KeyDowns();
+    ASSERT_GE(seen.size(), 12u);
+    const double pressed = seen[0]["at"].get<double>();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i]["code"], "ArrowUp") << i << ": " << seen.dump();
+        if (i == 0)
+            continue;
+        // Less a millisecond, to which some engines round the time an event has.
+        const double earliest = 500 + 33.0 * static_cast<double>(i - 1) - 1;
+        EXPECT_GE(seen[i]["at"].get<double>() - pressed, earliest) << i << ": " << seen.dump();
+    }
     // Let go, it stops: a key pressed after the release comes with no Up after it.
     const std::size_t ups = page.Count("ArrowUp");
     page.Touch("touchStart", json::array({page.KeyPoint("Fire", 2)}));
@@ -269,13 +283,15 @@ TEST(TouchKeys, AHeldKeyRepeatsAsAHeldKeyDoesUntilLetGo) {
     page.Touch("touchStart", json::array({page.KeyPoint("Fire", 3)}));
     page.Touch("touchEnd", json::array());
     ASSERT_TRUE(page.WaitForKeyDowns("Space", 2));
-    const json& seen = page.KeyDowns();
-    EXPECT_LE(page.Count("ArrowUp"), ups + 1) << seen.dump();
-    EXPECT_EQ(seen.back()["code"], "Space") << seen.dump();
-    EXPECT_EQ(seen[seen.size() - 2]["code"], "Space") << seen.dump();
+    const json& after = page.KeyDowns();
+    EXPECT_LE(page.Count("ArrowUp"), ups + 1) << after.dump();
+    EXPECT_EQ(after.back()["code"], "Space") << after.dump();
+    EXPECT_EQ(after[after.size() - 2]["code"], "Space") << after.dump();
 }
 
 TEST(TouchKeys, OneFingerFiresWhileAnotherHoldsAnArrow) {
+    if (const char* why = Lacks(kEngine, TEngineAbility::PhoneScreen))
+        GTEST_SKIP() << why;
     TPage page(PhoneOnItsSide);
     ASSERT_TRUE(page.Ready());
     const json right = page.KeyPoint("Right", 1);
@@ -294,6 +310,8 @@ TEST(TouchKeys, OneFingerFiresWhileAnotherHoldsAnArrow) {
 }
 
 TEST(FingerOnScrollBars, DragsTheThumbWhichScrollsWhenLetGoAndTapsTheArrows) {
+    if (const char* why = Lacks(kEngine, TEngineAbility::PhoneScreen))
+        GTEST_SKIP() << why;
     TPage page(Phone);
     ASSERT_TRUE(page.Ready());
     const auto view = [&] {
@@ -367,7 +385,7 @@ TEST(Offline, AfterOneVisitAReloadWithoutTheNetworkPlaysAndANewBuildReplacesTheC
 
     // A new build: another licence, so another content, and another worker to say so.
     {
-        std::ofstream licence(copy.parent_path() / "LICENSE", std::ios::app);
+        std::ofstream licence(copy.parent_path() / "LICENSE.txt", std::ios::app);
         licence << "\n";
     }
     const std::string workerFile = (copy.parent_path() / "service-worker.js").string();
@@ -439,7 +457,8 @@ TEST(Page, LoadsOnceAndQuietlyUnderACarefulHostsPolicyAndAnyTypeForItsCode) {
         ASSERT_TRUE(page.Ready()) << json(options).dump();
         page.Send({{"op", "key"}, {"code", "ArrowRight"}});
         // The service worker registers and fills its cache once the page has loaded.
-        page.Send({{"op", "serviceWorker"}});
+        const json worker = page.Send({{"op", "serviceWorker"}});
+        EXPECT_TRUE(worker.value("controlled", false)) << json(options).dump() << worker.dump();
         page.Send({{"op", "settle"}});
         const json heard = page.Send({{"op", "console"}});
         EXPECT_TRUE(heard["messages"].empty()) << json(options).dump() << heard.dump();
@@ -489,12 +508,37 @@ TEST(Page, TabReachesTheLicenceAndComesBackWhileTheToysKeysWorkWherever) {
     ASSERT_TRUE(before);
     EXPECT_TRUE(TankMovesUp(page, *before));
     EXPECT_TRUE(FocusOnTheLink(page, true));
-    // On past the page's last link, and back.
+    // On past the page's last link, and back, where the driver can follow the focus out of the
+    // page; where it cannot, the test says why in its report.
+    if (const char* why = Lacks(kEngine, TEngineAbility::TabbingOutOfThePage)) {
+        RecordProperty("unchecked", std::string("Tab out of the page and back: ") + why);
+        EXPECT_EQ(page.Count("Tab"), 1u);
+        return;
+    }
     page.Send({{"op", "key"}, {"code", "Tab"}});
     EXPECT_TRUE(FocusOnTheLink(page, false));
     page.Send({{"op", "key"}, {"code", "Tab"}, {"shift", true}});
     EXPECT_TRUE(FocusOnTheLink(page, true));
     EXPECT_EQ(page.Count("Tab"), 3u);
+}
+
+// The licence shows as text, and back from it, out of the back/forward cache, the client area
+// shows the toy as it was at once: the tank where it was driven, with no key since.
+TEST(Page, TheLicenceLinkShowsItsTextAndBackTheToyIsShownAtOnce) {
+    TPage page(Desktop);
+    ASSERT_TRUE(page.Ready());
+    const std::optional<TPixels> start = page.Client();
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(TankMovesUp(page, *start));
+    const TPoint driven = Survey(*start, IsGreen).TopLeft - TPoint{0, 4};
+
+    const json licence = page.Send({{"op", "followLicence"}});
+    EXPECT_EQ(licence["type"], "text/plain") << licence.dump();
+    EXPECT_TRUE(licence["text"].get<std::string>().starts_with("MIT License")) << licence.dump();
+
+    const json back = page.Send({{"op", "back"}});
+    EXPECT_EQ(back["restored"], true) << "expected the page kept in the back/forward cache";
+    EXPECT_TRUE(TankShownAt(page, driven));
 }
 
 TEST(Page, TheCanvasAndTheErrorBoxHaveRolesAndNames) {
@@ -507,6 +551,8 @@ TEST(Page, TheCanvasAndTheErrorBoxHaveRolesAndNames) {
 }
 
 TEST(Page, EachPicturePixelIsTheSameWholeNumberOfDevicePixels) {
+    if (const char* why = Lacks(kEngine, TEngineAbility::AnyDevicePixelRatio))
+        GTEST_SKIP() << why;
     const struct {
         double ratio;
         int scale;

@@ -139,4 +139,12 @@ TEST_F(ErrorBox, ShowsTheTimersErrorWhileTheShotFliesOnAndTheNextKeyReachesTheTo
     EXPECT_TRUE(WaitForTank(m_model)) << "after the box, a Down arrow";
 }
 
+// The very first refusal, in the program's first few calls, before a just-in-time compiler can
+// have made them faster, raises its box as any later one does.
+TEST_F(ErrorBox, ShowsForTheFirstTimerRefusedRightAfterStart) {
+    TapFollowed({TKey::Space, TKey::Right, TKey::Space});
+    ASSERT_TRUE(WaitForErrorBox());
+    EXPECT_EQ(Driver().ErrorBox()->Caption, kTitle);
+}
+
 } // namespace

@@ -9,8 +9,8 @@ fail() {
     exit 1
 }
 
-cmp -s "$folder/LICENSE" "$licence" || fail "LICENSE is not the project's licence"
-grep -q '<a href="LICENSE"' "$folder/index.html" || fail "index.html does not link to LICENSE"
+cmp -s "$folder/LICENSE.txt" "$licence" || fail "LICENSE.txt is not the project's licence"
+grep -q '<a href="LICENSE.txt"' "$folder/index.html" || fail "index.html does not link to LICENSE.txt"
 names=$(grep -o '\(src\|href\)="[^"]*"' "$folder/index.html" | sed 's/^[a-z]*="\(.*\)"$/\1/')
 [[ -n $names ]] || fail "index.html names no file"
 for name in $names; do

@@ -1,29 +1,29 @@
 'use strict';
-// Holds one page of the toy in Debian's Chromium, headless, for a test program on this machine.
-// It serves the page's folder on 127.0.0.1 at a free port, opens the page, and answers commands
-// that come as lines of JSON on file descriptor 3 (a socket), one reply line each; a look at the
-// page's pixels is followed by its RGBA bytes. What the page prints goes to this process's
-// stdout, what it prints as errors (and any uncaught error of the page) to its stderr, so that
-// the test reads them as a program's output. Closing the page ends this process with status 0;
-// a page or browser that dies ends it with status 1.
+// Holds one page of the toy in one of Debian's browser engines for a test program on this
+// machine: Chromium (engines/chromium.js), Firefox ESR (engines/firefox.js) or WebKitGTK
+// (engines/webkit.js), each behind the same few calls, so that every command below is the same
+// in all three. It serves the page's folder on 127.0.0.1 at a free port, opens the page, and
+// answers commands that come as lines of JSON on file descriptor 3 (a socket), one reply line
+// each; a look at the page's pixels is followed by its RGBA bytes. What the page prints goes to
+// this process's stdout, what it prints as errors (and any uncaught error of the page) to its
+// stderr, so that the test reads them as a program's output. Closing the page ends this process
+// with status 0; a page or browser that dies ends it with status 1.
 //
-//   node bridge.js --page FILE [--query TEXT] --width W --height H [--ratio R] [--touch 1]
-//                  [--policy TEXT] [--wasm-type TYPE] [--wasm-status N] [--no-wasm 1]
-//                  [--from-file 1] [--at PATH] [--expect notice]
-// A touch context is a phone's: mobile, with touch emulated through the DevTools protocol. There a
-// key that has a touch key on the page is pressed by a finger on it and held by holding the finger
-// there, and a click is a finger's tap; other keys go in from a keyboard, as on a phone with one
+//   node bridge.js [--engine chromium|firefox|webkit] --page FILE [--query TEXT] --width W
+//                  --height H [--ratio R] [--touch 1] [--policy TEXT] [--wasm-type TYPE]
+//                  [--wasm-status N] [--no-wasm 1] [--from-file 1] [--at PATH] [--expect notice]
+// A touch context is a phone's: mobile, with touch emulated (in Chromium alone). There a key that
+// has a touch key on the page is pressed by a finger on it and held by holding the finger there,
+// and a click is a finger's tap; other keys go in from a keyboard, as on a phone with one
 // attached. The policy is sent as the page's Content-Security-Policy header; the .wasm can be
 // served with another type or refused with a status; the browser can be kept from WebAssembly;
 // the page can be opened as a file, or served from a sub-path of the site. Where the page is
 // expected to say it cannot run, the bridge is ready once it does.
-const fs = require('fs');
 const net = require('net');
 const path = require('path');
-const { chromium } = require('playwright-core');
-const { PNG } = require('playwright-core/lib/utilsBundle');
 const { serve } = require('./serve');
 
+const kEngines = ['chromium', 'firefox', 'webkit'];
 const kDeadline = 10000;
 const kFirstRepeat = 200;
 const kRepeat = 30;
@@ -33,7 +33,10 @@ function options(argv) {
   for (let i = 2; i + 1 < argv.length; i += 2) named[argv[i].replace(/^--/, '')] = argv[i + 1];
   if (!named.page || !named.width || !named.height)
     throw new Error('usage: bridge.js --page FILE [--query TEXT] --width W --height H');
+  const engine = named.engine || 'chromium';
+  if (!kEngines.includes(engine)) throw new Error(`no engine ${engine}: ${kEngines.join(', ')}`);
   return {
+    engine,
     page: path.resolve(named.page),
     query: named.query || '',
     width: Number(named.width),
@@ -52,28 +55,58 @@ function options(argv) {
   };
 }
 
-// Keys by KeyboardEvent.code. Those Playwright's keyboard does not know go through the DevTools
-// protocol as they are, as a key no keyboard layout names.
-const kRawKeys = { F25: 'F25', LaunchApp2: 'LaunchApplication2' };
+// What the page saw: each key-down that reached the window (trusted where the browser made it,
+// of a keyboard's key), each policy violation, and whether it came back from the back/forward
+// cache.
+function recordWhatThePageSees() {
+  window.keyDownsSeen = [];
+  window.keyDownCounts = {};
+  addEventListener('keydown', (event) => {
+    window.keyDownsSeen.push({ code: event.code, at: event.timeStamp, trusted: event.isTrusted });
+    window.keyDownCounts[event.code] = (window.keyDownCounts[event.code] || 0) + 1;
+  }, true);
+  addEventListener('pageshow', (event) => {
+    if (event.persisted) window.restoredFromCache = true;
+  });
+  window.violationsSeen = [];
+  document.addEventListener('securitypolicyviolation', (event) =>
+    window.violationsSeen.push(`${event.violatedDirective} ${event.blockedURI}`));
+}
 
+// For an engine that tells nothing of what the page logs: each message and uncaught error, kept
+// for the bridge to read.
+function keepWhatThePageLogs() {
+  window.bridgeHeard = [];
+  for (const type of ['log', 'info', 'warn', 'error']) {
+    const original = console[type].bind(console);
+    console[type] = (...parts) => {
+      window.bridgeHeard.push({ type: type === 'warn' ? 'warning' : type, text: parts.join(' ') });
+      original(...parts);
+    };
+  }
+  addEventListener('error', (event) =>
+    window.bridgeHeard.push({ type: 'pageerror', text: String(event.message || event.error) }));
+  addEventListener('unhandledrejection', (event) =>
+    window.bridgeHeard.push({ type: 'pageerror', text: String(event.reason) }));
+}
+
+function withoutWebAssembly() {
+  delete window.WebAssembly;
+}
+
+// Holds a key as a desktop repeats it: again after 200 ms, then every 30 ms; each key-down after
+// the first comes as a repeat.
 class Keyboard {
-  constructor(page, cdp) {
-    this.page = page;
-    this.cdp = cdp;
+  constructor(browser) {
+    this.browser = browser;
     this.held = null;
   }
-  async down(code) {
-    if (code in kRawKeys)
-      await this.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', code, key: kRawKeys[code] });
-    else await this.page.keyboard.down(code);
+  down(code) {
+    return this.browser.keyDown(code);
   }
-  async up(code) {
-    if (code in kRawKeys)
-      await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', code, key: kRawKeys[code] });
-    else await this.page.keyboard.up(code);
+  up(code) {
+    return this.browser.keyUp(code);
   }
-  // Holds a key as a desktop repeats it: again after 200 ms, then every 30 ms; Playwright marks
-  // each key-down after the first as a repeat.
   async hold(code) {
     await this.down(code);
     const held = { code, downs: 1, timer: null, stopped: false };
@@ -99,25 +132,16 @@ class Keyboard {
   }
 }
 
-// A touch screen's event through the DevTools protocol: type is touchStart, touchMove, touchEnd
-// or touchCancel, and points ({x, y, id}, the page's CSS pixels) are all those down after it.
-function dispatchTouch(cdp, type, points) {
-  return cdp.send('Input.dispatchTouchEvent', {
-    type,
-    touchPoints: points.map(({ x, y, id }) => ({ x, y, id, radiusX: 1, radiusY: 1, force: 1 })),
-  });
-}
-
 // Fingers on the touch screen: since each event names every point down after it, a finger lifts
 // while others stay.
 class Fingers {
-  constructor(cdp) {
-    this.cdp = cdp;
+  constructor(browser) {
+    this.browser = browser;
     this.down = new Map();
     this.next = 1;
   }
   send(type) {
-    return dispatchTouch(this.cdp, type, [...this.down].map(([id, at]) => ({ ...at, id })));
+    return this.browser.touch(type, [...this.down].map(([id, at]) => ({ ...at, id })));
   }
   // Each returns once the page has had the event; the finger's id comes first.
   press(at) {
@@ -254,92 +278,69 @@ function roomNow() {
   return { width: room.width, height: room.height, innerWidth, innerHeight };
 }
 
-function rgbaOf(png) {
-  return PNG.sync.read(png).data;
+// The page's own fetches of its code, as its resource timing lists them: the same in every
+// engine, and never those its service worker makes to fill its cache.
+function wasmFetches() {
+  return performance.getEntriesByType('resource')
+    .filter((entry) => new URL(entry.name).pathname.endsWith('.wasm')).length;
 }
 
 async function main() {
   const given = options(process.argv);
   const channel = new net.Socket({ fd: 3, readable: true, writable: true });
-  const server = await serve(path.dirname(given.page), given.serving);
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
-  const context = await browser.newContext({
-    viewport: { width: given.width, height: given.height },
-    deviceScaleFactor: given.ratio,
-    isMobile: given.touch,
+  const engine = require(`./engines/${given.engine}`);
+  const initScripts = [recordWhatThePageSees, ...(given.noWasm ? [withoutWebAssembly] : [])];
+  const server = await serve(path.dirname(given.page), {
+    ...given.serving,
+    // Where the engine runs no script of the bridge's before the page's own, the page carries it.
+    firstScript: engine.injectsInitScripts
+      ? [keepWhatThePageLogs, ...initScripts].map((script) => `(${script})();`).join('\n')
+      : '',
   });
-  // What the page saw: each key-down that reached the window (trusted where the browser made it,
-  // of a keyboard's key), and each policy violation.
-  await context.addInitScript(() => {
-    window.keyDownsSeen = [];
-    window.keyDownCounts = {};
-    addEventListener('keydown', (event) => {
-      window.keyDownsSeen.push({ code: event.code, at: performance.now(), trusted: event.isTrusted });
-      window.keyDownCounts[event.code] = (window.keyDownCounts[event.code] || 0) + 1;
-    }, true);
-    window.violationsSeen = [];
-    document.addEventListener('securitypolicyviolation', (event) =>
-      window.violationsSeen.push(`${event.violatedDirective} ${event.blockedURI}`));
-  });
-  if (given.noWasm) await context.addInitScript(() => { delete window.WebAssembly; });
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  // A phone's screen of a size, for this session as for Playwright's: this session's screenshots
-  // show the screen as this session has it.
-  const phoneScreen = ({ width, height }) => cdp.send('Emulation.setDeviceMetricsOverride', {
-    width, height, deviceScaleFactor: given.ratio, mobile: true,
-  });
-  if (given.touch) {
-    await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
-    await phoneScreen(given);
-  }
-  // Every console message of the page's, for a test that wants none, and each fetch of its code.
-  const consoleSeen = [];
-  const wasmRequests = [];
-  page.on('request', (request) => {
-    if (new URL(request.url()).pathname.endsWith('.wasm')) wasmRequests.push(request.url());
-  });
-  const keyboard = new Keyboard(page, cdp);
-  const fingers = new Fingers(cdp);
-  const touchKeys = given.touch ? new TouchKeys(page, fingers) : null;
-  // The keys that press each code: the touch key for it where there is one.
-  const keysFor = (code) => (touchKeys && touchKeys.has(code) ? touchKeys : keyboard);
-  let held = keyboard;
   let closing = false;
-
   const died = (why) => {
     if (closing) return;
     process.stderr.write(`bridge: ${why}\n`);
     process.exit(1);
   };
-  browser.on('disconnected', () => died('the browser is gone'));
-  page.on('crash', () => died('the page crashed'));
-  page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
-  page.on('console', (message) => {
-    const type = message.type();
-    consoleSeen.push(`${type}: ${message.text()}`);
-    if (type === 'error' || type === 'warning') process.stderr.write(message.text() + '\n');
-    else if (type === 'log' || type === 'info') process.stdout.write(message.text() + '\n');
+  // Every console message of the page's, for a test that wants none. What the page prints goes
+  // to stdout, its errors and warnings to stderr.
+  const consoleSeen = [];
+  const browser = await engine.launch({ ...given, initScripts }, {
+    died,
+    pageError: (message) => process.stderr.write(`page error: ${message}\n`),
+    console(type, text) {
+      consoleSeen.push(`${type}: ${text}`);
+      if (type === 'error' || type === 'warning' || type === 'warn') process.stderr.write(text + '\n');
+      else if (type === 'log' || type === 'info') process.stdout.write(text + '\n');
+    },
   });
+  const keyboard = new Keyboard(browser);
+  const fingers = browser.touch ? new Fingers(browser) : null;
+  const touchKeys = given.touch ? new TouchKeys(browser, fingers) : null;
+  // The keys that press each code: the touch key for it where there is one.
+  const keysFor = (code) => (touchKeys && touchKeys.has(code) ? touchKeys : keyboard);
+  let held = keyboard;
 
   const { port } = server.address();
   const address = given.fromFile
     ? `file://${given.page}${given.query}`
     : `http://127.0.0.1:${port}${given.serving.at}/${path.basename(given.page)}${given.query}`;
-  await page.goto(address);
+  await browser.goto(address);
 
   // Polls the page until check passes on what it shows; fails with what it last showed.
-  const waitForPage = async (check, expected) => {
+  const waitFor = async (read, check, expected) => {
     const until = Date.now() + kDeadline;
     let seen;
     for (;;) {
-      seen = await page.evaluate(readPage);
+      seen = await browser.evaluate(read);
       if (check(seen)) return seen;
       if (Date.now() > until)
         throw new Error(`expected ${expected}; saw ${JSON.stringify(seen)}`);
       await new Promise((resolve) => setTimeout(resolve, 5));
     }
   };
+  const waitForPage = (check, expected) => waitFor(readPage, check, expected);
   // While the error box stands over the page, a look reads the canvas's own pixels beneath it,
   // as a look at a desktop window reads the window's own pixels under a box over it.
   const pixelsUnderErrorBox = ({ x, y, width, height }) => {
@@ -351,23 +352,13 @@ async function main() {
       text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
     return btoa(text);
   };
-  // A screenshot's scale is of CSS pixels, but of device pixels where the device metrics are
-  // overridden, as they are for a phone: this is the scale that gives `wanted` pixels per CSS
-  // pixel either way.
-  const shotScale = (wanted) => (given.touch ? wanted / given.ratio : wanted);
   const look = async (clip, inClient) => {
     if (inClient) {
-      const under = await page.evaluate(pixelsUnderErrorBox, inClient);
+      const under = await browser.evaluate(pixelsUnderErrorBox, inClient);
       if (under !== null) return { ...inClient, bytes: Buffer.from(under, 'base64') };
     }
-    const shot = await cdp.send('Page.captureScreenshot', {
-      format: 'png',
-      clip: { ...clip, scale: shotScale(1) },
-      captureBeyondViewport: false,
-      // Lossless all the same, at half the time: a look must be quick to follow the shot.
-      optimizeForSpeed: true,
-    });
-    return { width: clip.width, height: clip.height, bytes: rgbaOf(Buffer.from(shot.data, 'base64')) };
+    const shot = await browser.shot(clip);
+    return { width: clip.width, height: clip.height, bytes: shot.data };
   };
   let shown = given.expect === 'notice'
     ? await waitForPage((p) => p.notice && p.notice.shown, 'the page to say it cannot run')
@@ -375,6 +366,10 @@ async function main() {
 
   // A point of the client area, in the page's CSS pixels.
   const inPage = ({ x, y }) => ({ x: shown.client.x + x, y: shown.client.y + y });
+  const needsTouch = () => {
+    if (!fingers) throw new Error(`${given.engine} takes no touch input here`);
+    return fingers;
+  };
 
   const commands = {
     // Touch keys are tapped in a run, each sent before the ones before it are answered: the page
@@ -411,8 +406,8 @@ async function main() {
       return { count: await held.downs() };
     },
     async page() {
-      shown = await page.evaluate(readPage);
-      return { pages: context.pages().length, ...shown };
+      shown = await browser.evaluate(readPage);
+      return { pages: await browser.pages(), ...shown };
     },
     async look({ whole, x, y, width, height }) {
       const c = shown.client;
@@ -422,13 +417,13 @@ async function main() {
       return look({ x: c.x + x, y: c.y + y, width, height }, { x, y, width, height });
     },
     async screenshot() {
-      const viewport = page.viewportSize();
+      const viewport = browser.viewport();
       return look({ x: 0, y: 0, width: viewport.width, height: viewport.height });
     },
     // Every input sent has been handled by the time its command was answered; two animation
     // frames on, whatever it drew is on the screen.
     async settle() {
-      await page.evaluate(
+      await browser.evaluate(
         () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))),
       );
     },
@@ -437,14 +432,13 @@ async function main() {
     // wide and beside it on one wider, so once they have moved, what they take is measured again.
     async resize({ width, height }) {
       for (let tries = 0; tries < 3; ++tries) {
-        const room = await page.evaluate(roomNow);
+        const room = await browser.evaluate(roomNow);
         if (room.width === width && room.height === height) break;
         const wanted = { width: width + room.innerWidth - room.width,
                          height: height + room.innerHeight - room.height };
-        await page.setViewportSize(wanted);
-        if (given.touch) await phoneScreen(wanted);
-        await page.waitForFunction(({ w, h }) => innerWidth === w && innerHeight === h,
-                                   { w: wanted.width, h: wanted.height }, { timeout: kDeadline });
+        await browser.setViewport(wanted);
+        await waitFor(roomNow, (now) => now.innerWidth === wanted.width && now.innerHeight === wanted.height,
+                      `the window's inside ${wanted.width}x${wanted.height}`);
       }
       shown = await waitForPage(
         (p) => p.client.width === width && p.client.height === height,
@@ -453,7 +447,7 @@ async function main() {
     },
     async click({ x, y }) {
       const at = inPage({ x, y });
-      await (touchKeys ? fingers.tap(at) : page.mouse.click(at.x, at.y));
+      await (touchKeys ? fingers.tap(at) : browser.click(at.x, at.y));
     },
     // The mouse wheel turned over a point of the client area by deltaX and deltaY pixels, as
     // the browser reports a turn, with Shift held when asked.
@@ -466,56 +460,95 @@ async function main() {
     },
     // A finger put on a point of the client area, moved to another, lifted.
     async fingerDown({ x, y }) {
-      const [id, pressed] = fingers.press(inPage({ x, y }));
+      const [id, pressed] = needsTouch().press(inPage({ x, y }));
       await pressed;
       return { finger: id };
     },
     async fingerMove({ finger, x, y }) {
-      await fingers.move(finger, inPage({ x, y }));
+      await needsTouch().move(finger, inPage({ x, y }));
     },
     async fingerUp({ finger }) {
-      await fingers.lift(finger);
+      await needsTouch().lift(finger);
     },
     async touch({ type, points }) {
-      await dispatchTouch(cdp, type, points);
+      needsTouch();
+      await browser.touch(type, points);
     },
     // The key-downs the page has seen since the last time this was asked.
     async keyDownsSeen() {
-      const seen = await page.evaluate(() => window.keyDownsSeen.splice(0));
+      const seen = await browser.evaluate(() => window.keyDownsSeen.splice(0));
       return { seen };
     },
     async console() {
-      const violations = await page.evaluate(() => window.violationsSeen);
-      return { messages: consoleSeen.splice(0), violations, wasmRequests: wasmRequests.length };
+      const violations = await browser.evaluate(() => window.violationsSeen);
+      return { messages: consoleSeen.splice(0), violations,
+               wasmRequests: await browser.evaluate(wasmFetches) };
     },
     async key({ code, shift }) {
-      if (shift) await page.keyboard.down('Shift');
-      await page.keyboard.press(code);
-      if (shift) await page.keyboard.up('Shift');
+      if (shift) await keyboard.down('ShiftLeft');
+      await keyboard.down(code);
+      await keyboard.up(code);
+      if (shift) await keyboard.up('ShiftLeft');
     },
+    // Off the network: through the engine where it can be, or else with the page's server
+    // answering nothing, as a server gone away would.
     async offline({ on }) {
-      await context.setOffline(on);
+      if (browser.offline) await browser.offline(on);
+      else server.paused = on;
     },
     // Reloads the page and waits for its first frame again.
     async reload() {
-      await page.reload();
+      await browser.reload();
       shown = await waitForPage((p) => p.ready && p.client, 'the page ready again, with its canvas');
+    },
+    // The licence's link clicked: where the browser went and what it shows there, as the
+    // document's type and the start of its text, once it shows some.
+    async followLicence() {
+      const link = await browser.evaluate(() => {
+        const a = document.querySelector('header a');
+        const r = a.getBoundingClientRect();
+        return { href: a.href, x: r.left + r.width / 2, y: r.top + r.height / 2 };
+      });
+      await browser.click(link.x, link.y);
+      const until = Date.now() + kDeadline;
+      let seen = null;
+      while (Date.now() < until) {
+        try {
+          seen = await browser.evaluate(() => ({ at: location.href, type: document.contentType,
+                                                 text: document.body ? document.body.textContent : '' }));
+          if (seen.at === link.href && seen.text) return { ...seen, text: seen.text.slice(0, 200) };
+        } catch {
+          // The page is on its way to another.
+        }
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      throw new Error(`expected the browser at ${link.href}, showing its text; saw ${JSON.stringify(seen)}`);
+    },
+    // Back in the browser's history, to the page: whether it came back from the back/forward
+    // cache.
+    async back() {
+      await browser.goBack();
+      shown = await waitForPage((p) => p.ready && p.client, 'the page back, with its canvas');
+      return { restored: await browser.evaluate(() => window.restoredFromCache === true) };
     },
     // Whether a service worker controls the page, once it has had time to: the page's own
     // registration, awaited in the page.
     async serviceWorker() {
-      return page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.ready;
+      return browser.evaluate(async () => {
         const until = Date.now() + 10000;
+        const registration = await Promise.race([
+          navigator.serviceWorker.ready,
+          new Promise((resolve) => setTimeout(resolve, 10000)),
+        ]);
         while (!navigator.serviceWorker.controller && Date.now() < until)
           await new Promise((resolve) => setTimeout(resolve, 20));
-        return { controlled: !!navigator.serviceWorker.controller, scope: registration.scope,
-                 caches: await caches.keys() };
+        return { controlled: !!navigator.serviceWorker.controller,
+                 scope: registration ? registration.scope : null, caches: await caches.keys() };
       });
     },
     // The manifest as the page links it, and each of its icons' sizes as the browser reads them.
     async manifest() {
-      return page.evaluate(async () => {
+      return browser.evaluate(async () => {
         const link = document.querySelector('link[rel=manifest]');
         const manifest = await (await fetch(link.href)).json();
         const icons = [];
@@ -531,7 +564,7 @@ async function main() {
     },
     // The canvas's role and name, and the error box's, as the page gives them.
     async names() {
-      return page.evaluate(() => {
+      return browser.evaluate(() => {
         const canvas = document.getElementById('client');
         const box = document.getElementById('error-box');
         return {
@@ -543,19 +576,12 @@ async function main() {
     // A look at part of the client area in device pixels, as the screen has them.
     async lookDevice({ x, y, width, height }) {
       const c = shown.client;
-      const shot = await cdp.send('Page.captureScreenshot', {
-        format: 'png',
-        clip: { x: c.x + x, y: c.y + y, width, height, scale: shotScale(given.ratio) },
-        captureBeyondViewport: false,
-      });
-      const png = Buffer.from(shot.data, 'base64');
-      const decoded = PNG.sync.read(png);
+      const decoded = await browser.shot({ x: c.x + x, y: c.y + y, width, height }, given.ratio);
       return { width: decoded.width, height: decoded.height, bytes: decoded.data };
     },
     async close() {
       closing = true;
       setImmediate(async () => {
-        await page.close({ runBeforeUnload: true });
         await browser.close();
         server.close();
         process.exit(0);
@@ -589,7 +615,7 @@ async function main() {
   });
   channel.on('end', () => {
     closing = true;
-    browser.close().finally(() => process.exit(0));
+    browser.end().finally(() => process.exit(0));
   });
   reply({ ok: true, ready: true });
 }

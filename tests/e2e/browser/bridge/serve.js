@@ -1,9 +1,11 @@
 'use strict';
 // A static server of one folder on 127.0.0.1 at a free port, as any web server would serve the
 // page: each file with its type, a folder by its index.html, nothing outside the folder, nothing
-// cached. A test can have it serve the folder under a sub-path of the site (at), send a
+// cached unasked. A test can have it serve the folder under a sub-path of the site (at), send a
 // Content-Security-Policy with every file (policy), send the .wasm with another type (wasmType)
-// or refuse it with a status (wasmStatus).
+// or refuse it with a status (wasmStatus). Given a first script, it serves that at
+// /bridge-first.js and puts it into each page before the page's own scripts. Paused, it answers
+// nothing, as a server gone away.
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
@@ -16,11 +18,28 @@ const kTypes = {
   '.png': 'image/png',
   '.ico': 'image/x-icon',
   '.webmanifest': 'application/manifest+json',
+  '.txt': 'text/plain; charset=utf-8',
 };
+const kFirstScript = '/bridge-first.js';
 
-function serve(root, { policy = '', wasmType = '', wasmStatus = 0, at = '' } = {}) {
+function serve(root, { policy = '', wasmType = '', wasmStatus = 0, at = '', firstScript = '' } = {}) {
   root = path.resolve(root);
   const server = http.createServer((request, response) => {
+    if (server.paused) {
+      request.socket.destroy();
+      return;
+    }
+    const headers = (type) => ({
+      'Content-Type': type || 'application/octet-stream',
+      // Stored by no cache without asking again, and so always the folder's files as they are
+      // now; yet a page may be kept in the back/forward cache, which no-store would forbid.
+      'Cache-Control': 'no-cache',
+      ...(policy ? { 'Content-Security-Policy': policy } : {}),
+    });
+    if (firstScript && request.url === kFirstScript) {
+      response.writeHead(200, headers(kTypes['.js'])).end(firstScript);
+      return;
+    }
     let file = '';
     try {
       const pathname = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -46,11 +65,9 @@ function serve(root, { policy = '', wasmType = '', wasmStatus = 0, at = '' } = {
         return;
       }
       const type = extension === '.wasm' && wasmType ? wasmType : kTypes[extension];
-      response.writeHead(200, {
-        'Content-Type': type || 'application/octet-stream',
-        'Cache-Control': 'no-store',
-        ...(policy ? { 'Content-Security-Policy': policy } : {}),
-      });
+      if (firstScript && extension === '.html')
+        body = body.toString('utf8').replace('<head>', `<head><script src="${kFirstScript}"></script>`);
+      response.writeHead(200, headers(type));
       response.end(body);
     });
   });
