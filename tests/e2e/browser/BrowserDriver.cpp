@@ -305,7 +305,9 @@ const char* TBrowserDriver::Lacks(TAbility ability) const {
                "bridge, not the page";
     case TAbility::TurningAWheel:
         // Chromium's phone emulation also scales a wheel's pixels by a factor of its own.
-        return m_screen == TScreen::Phone ? "a phone's touch screen has no mouse wheel" : nullptr;
+        if (m_screen == TScreen::Phone)
+            return "a phone's touch screen has no mouse wheel";
+        return ::Lacks(m_engine, TEngineAbility::ShiftedWheel);
     }
     return nullptr;
 }

@@ -24,6 +24,7 @@ const char* FirefoxLacks(TEngineAbility ability) {
                "controls, where Tab past the page's last link puts the focus";
     case TEngineAbility::TouchScreen:
     case TEngineAbility::AnyDevicePixelRatio:
+    case TEngineAbility::ShiftedWheel:
         return nullptr;
     }
     return nullptr;
@@ -41,6 +42,9 @@ const char* WebKitLacks(TEngineAbility ability) {
     case TEngineAbility::TabbingOutOfThePage:
         return "MiniBrowser's automation window has no browser controls for Tab to reach past "
                "the page: the focus goes round the page's own";
+    case TEngineAbility::ShiftedWheel:
+        return "WebKitGTK's WebDriver turns the wheel with no modifier: Shift held beside it "
+               "reaches the page as a plain turn, down and not across";
     }
     return nullptr;
 }

@@ -15,6 +15,8 @@ enum class TEngineAbility {
     TabbingOutOfThePage,
     // A device pixel ratio of the test's choosing, fractional ones among them.
     AnyDevicePixelRatio,
+    // A mouse wheel turned with Shift held, which the page takes across.
+    ShiftedWheel,
 };
 
 // The bridge's name for the engine.

@@ -147,9 +147,10 @@ TEST_F(ScrollBars, AWheelNotchScrolls24PixelsAndWithShiftOrSidewaysAcross) {
         GTEST_SKIP() << why;
     const TPoint tank = Layout().PanelPlace + TPoint{104, 48};
     const TPoint reach = Layout().ScrollExtent();
-    // Small enough for two notches' room on each bar.
+    // Small enough for two notches' room on each bar, and no narrower than a browser's window
+    // can be made.
     constexpr int height = 250;
-    ASSERT_TRUE(Verdict(Driver().ResizeClient({300, height})));
+    ASSERT_TRUE(Verdict(Driver().ResizeClient({reach.X - 60, height})));
     ASSERT_TRUE(WaitForView(TShown{true, true, Layout().PanelPlace}));
     // The viewport as the last look before the turns told it.
     const auto tankAt = [this](TPoint place) {

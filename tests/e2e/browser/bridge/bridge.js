@@ -453,10 +453,7 @@ async function main() {
     // the browser reports a turn, with Shift held when asked.
     async wheel({ x, y, deltaX, deltaY, shift }) {
       const at = inPage({ x, y });
-      await page.mouse.move(at.x, at.y);
-      if (shift) await page.keyboard.down('Shift');
-      await page.mouse.wheel(deltaX, deltaY);
-      if (shift) await page.keyboard.up('Shift');
+      await browser.wheel(at.x, at.y, deltaX, deltaY, shift);
     },
     // A finger put on a point of the client area, moved to another, lifted.
     async fingerDown({ x, y }) {

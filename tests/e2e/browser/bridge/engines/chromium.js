@@ -55,6 +55,12 @@ async function launch(given, events) {
       else await page.keyboard.up(code);
     },
     click: (x, y) => page.mouse.click(x, y),
+    async wheel(x, y, deltaX, deltaY, shift) {
+      await page.mouse.move(x, y);
+      if (shift) await page.keyboard.down('Shift');
+      await page.mouse.wheel(deltaX, deltaY);
+      if (shift) await page.keyboard.up('Shift');
+    },
     touch: (type, points) => cdp.send('Input.dispatchTouchEvent', {
       type,
       touchPoints: points.map(({ x, y, id }) => ({ x, y, id, radiusX: 1, radiusY: 1, force: 1 })),

@@ -57,6 +57,12 @@ async function launch(given, events) {
     keyDown: (code) => page.keyboard.down(keyValue(code)),
     keyUp: (code) => page.keyboard.up(keyValue(code)),
     click: (x, y) => page.mouse.click(x, y),
+    async wheel(x, y, deltaX, deltaY, shift) {
+      await page.mouse.move(x, y);
+      if (shift) await page.keyboard.down('Shift');
+      await page.mouse.wheel({ deltaX, deltaY });
+      if (shift) await page.keyboard.up('Shift');
+    },
     touch,
     async shot(clip) {
       return PNG.sync.read(Buffer.from(await page.screenshot({ clip, type: 'png' })));

@@ -148,8 +148,9 @@ async function launch(given, events) {
     return last;
   };
   const setViewport = async ({ width, height }) => {
-    // The window's outer size is set; its inner size is what it leaves.
-    let outer = { width, height };
+    // The window's outer size is set, in whole pixels as WebDriver takes it; its inner size is
+    // what it leaves.
+    let outer = { width: Math.round(width), height: Math.round(height) };
     for (let tries = 0; tries < 6; ++tries) {
       await call('POST', `${at}/window/rect`, outer);
       const inner = await settledInner();
@@ -157,7 +158,8 @@ async function launch(given, events) {
         Object.assign(viewport, { width, height });
         return;
       }
-      outer = { width: outer.width + width - inner.width, height: outer.height + height - inner.height };
+      outer = { width: Math.round(outer.width + width - inner.width),
+                height: Math.round(outer.height + height - inner.height) };
     }
     throw new Error(`cannot make the window's inside ${width}x${height}`);
   };
@@ -173,6 +175,17 @@ async function launch(given, events) {
       actions: [{ type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
                 { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
     }]),
+    // A wheel's turn is a scroll action of WebDriver's wheel input, with Shift held beside it
+    // by the keyboard's input in the same tick.
+    wheel: (x, y, deltaX, deltaY, shift) => act([
+      { type: 'key', id: 'keyboard', actions: shift
+        ? [{ type: 'keyDown', value: keyValue('ShiftLeft') }, { type: 'pause' },
+           { type: 'keyUp', value: keyValue('ShiftLeft') }]
+        : [{ type: 'pause' }] },
+      { type: 'wheel', id: 'wheel', actions: [{ type: 'pause' },
+        { type: 'scroll', x: Math.round(x), y: Math.round(y), deltaX, deltaY, origin: 'viewport' },
+        { type: 'pause' }] },
+    ]),
     touch: null,
     // The viewport's screenshot, of CSS pixels at one device pixel each, cut to the box.
     async shot({ x, y, width, height }) {
