@@ -4,8 +4,12 @@
 # second is given the folder, reads the file, and builds the first before its own test programs.
 
 # Writes this build's tanktoy-build.cmake: each KEY and its value (the programs, by path or by
-# generator expression), and TARGETS, what to build of it before testing it from outside.
+# generator expression), and TARGETS, what to build of it before testing it from outside. A build
+# without its tests has none of the test programs, and nothing tests it from outside.
 function(tanktoy_write_tested_build)
+    if(NOT TANKTOY_TESTS)
+        return()
+    endif()
     cmake_parse_arguments(PARSE_ARGV 0 tested "" "" "TARGETS")
     string(CONCAT content
         "# What this build's programs are, for the build that tests them from outside: written by\n"
