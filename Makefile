@@ -218,15 +218,16 @@ lint:
 	$(if $(HAVE_WINDOWS),$(MAKE) lint-windows,@echo "lint: no MinGW-w64 here: the Windows sources are not linted")
 	$(if $(HAVE_WEB),$(MAKE) lint-web,@echo "lint: no emscripten here: the web sources are not linted")
 
-# The sources a build generates, which its compile database lists, for a folder not built yet.
-generate-sources = cmake --build $(1) --target Unit1Files_source
+# The sources a build generates, which its compile database lists, for a folder not built yet:
+# the form's design data in every build, and the further targets $(2) names.
+generate-sources = cmake --build $(1) --target Unit1Files_source $(2)
 
 # The Linux sources (the sources that include Qt take longest, so they go first: tests/ and shell/
 # sort last), through Clang's sanitizer build's database.
 lint-linux: SHELL := bash
 lint-linux: .SHELLFLAGS := -o pipefail -c
 lint-linux: configure-clang
-	$(call generate-sources,$(CLANGDIR))
+	$(call generate-sources,$(CLANGDIR),AppIconFiles_source)
 	$(SOURCE_FILES) '*.cpp' | grep -v $(NOT_LINUX) | sort -r | $(TIDY) -p $(CLANGDIR) 2>&1 | $(TIDY_QUIET)
 	$(CPPCHECK) --project=$(CLANGDIR)/compile_commands.json -i $(CLANGDIR) --library=qt
 

@@ -97,11 +97,15 @@ TRect TFormWindow::ToScreenPixels(const QRect& area) const {
 
 QRect TFormWindow::FromScreenPixels(const TRect& area) const {
     const double ratio = viewport()->devicePixelRatioF();
-    const int left = ToInt(static_cast<std::int64_t>(std::floor(area.Left / ratio)));
-    const int top = ToInt(static_cast<std::int64_t>(std::floor(area.Top / ratio)));
-    const int right = ToInt(static_cast<std::int64_t>(std::ceil(area.Right / ratio)));
-    const int bottom = ToInt(static_cast<std::int64_t>(std::ceil(area.Bottom / ratio)));
-    return {left, top, right - left, bottom - top};
+    const auto down = [ratio](std::int64_t at) {
+        return ToInt(static_cast<std::int64_t>(std::floor(static_cast<double>(at) / ratio)));
+    };
+    const auto up = [ratio](std::int64_t at) {
+        return ToInt(static_cast<std::int64_t>(std::ceil(static_cast<double>(at) / ratio)));
+    };
+    const int left = down(area.Left);
+    const int top = down(area.Top);
+    return {left, top, up(area.Right) - left, up(area.Bottom) - top};
 }
 
 void TFormWindow::InvalidateArea(const TRect& area) {

@@ -24,7 +24,7 @@ TEST_F(Icon, TheWindowCarriesTheApplicationsIconAsThePicturesDrawIt) {
         sizes += " " + std::to_string(icons[at]) + " x " + std::to_string(icons[at + 1]);
         at += 2 + icons[at] * icons[at + 1];
     }
-    ASSERT_LE(at + 2 + size * size, icons.size())
+    ASSERT_LE(at + 2 + static_cast<std::size_t>(size) * size, icons.size())
         << "expected an icon of " << size << " x " << size << "; saw" << sizes;
     const TPixels drawn = DrawAppIcon(size);
     int differing = 0;
